@@ -1,0 +1,1 @@
+"""The four models, and everything they wear on more than one screen."""

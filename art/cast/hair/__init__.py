@@ -1,0 +1,37 @@
+"""Hair in head space: the styles by name, and each model's own hair as she wears it for being made up."""
+
+from art.cast.hair import styles
+from art.cast.hair.crowns import CAP, Hair, tucked
+from art.cast.hair.curls import coils
+from art.kit import path
+
+STYLES = {
+    style.__name__: style
+    for style in (
+        styles.waves,
+        styles.braid,
+        styles.sleek,
+        styles.curls,
+        styles.bob,
+        styles.ponytail,
+        styles.buns,
+        styles.afro,
+        styles.pigtails,
+        styles.top_knot,
+    )
+}
+
+_PARTINGS = {"waves": -44, "braid": 36, "sleek": 0}
+_CLOSE_COILS = path(
+    "M0 -304 C104 -306 172 -232 170 -130 C169 -104 166 -84 160 -68 C146 -156 88 -214 0 -214"
+).symmetric()
+
+
+def drawn_back(model):
+    """Her own hair, close to the head."""
+    if model.hairstyle in _PARTINGS:
+        return Hair(
+            tucked(model.hair, _PARTINGS[model.hairstyle]).scaled((0.985, 0.985), (0, -200)).clipped(CAP)
+            + CAP.stroke(model.hair.ink, 0)
+        )
+    return Hair(coils(_CLOSE_COILS, 13, model.hair))

@@ -1,0 +1,108 @@
+"""Eyes and brows. One side is drawn and mirrored, except for the catchlights."""
+
+from art.kit import WHITE, alpha, circle, combined, ellipse, glow, group, line, linear, mix, path, polar, ribbon
+from art.kit import smooth, spread, taper
+
+LASH = "#2c1420"
+PUPIL = "#170c18"
+IRIS_X, IRIS_Y, IRIS_RADIUS = 76, -46, 30
+
+
+def upper_lid(corner=(126, -45)):
+    """The edge of the right upper lid, from the nose outwards. Over the iris it is the same for everyone."""
+    return path(f"M34 -26 C38 -54 56 -71 80 -71 C100 -71 116 -62 {corner[0]} {corner[1]}")
+
+
+def lower_lid(features):
+    """The edge of her right lower lid, from the outer corner inwards."""
+    return path("M{} {} {}".format(*features.eye_corner, features.lower_lid))
+
+
+def opening(features):
+    """What her lids leave free of the right eye."""
+    return upper_lid(features.eye_corner).then(lower_lid(features)).closed()
+
+
+def lashes(lid, count, length, width, start=0.42, side=-1):
+    """Lashes that curl outwards from a lid, longest at its outer end; `side` 1 hangs them below it."""
+    hairs = []
+    for share in spread(count):
+        place = start + (0.99 - start) * share
+        reach = length * (0.55 + 0.45 * share)
+        hair = path("M-.12 -.08 C.3 .2 .72 .16 1 -.2").scaled((reach, -side * reach))
+        hairs.append(hair.at(*lid.point(place, side * 2), rotate=lid.angle(place) + side * (50 + 14 * share)))
+    return taper(combined(hairs), width, 0.25)
+
+
+def iris(colour, figure=None):
+    """An iris around the origin, from its `Tones`; `figure` is drawn under the pupil."""
+    rays = combined(line(polar(15, angle), polar(24 + angle % 3, angle)) for angle in range(-20, 210, 14))
+    paint = linear((0.1, colour.ink), (0.42, colour.shade), (0.7, colour.base))
+    return group(
+        ellipse(0, 0, IRIS_RADIUS - 1, IRIS_RADIUS).fill(paint, outline=colour.ink, width=2.8),
+        glow(0, 18, 25, 14, colour.light),
+        rays.stroke(colour.ink, 0.9, opacity=0.28),
+        figure or circle(0, 0, 14).fill(PUPIL),
+        glow(0, -24, 40, 20, PUPIL, 0.7),
+        ellipse(-11, -8, 7.5, 6.5, -30).fill(WHITE),
+        circle(13, 10, 3.4).fill(WHITE, opacity=0.95),
+    )
+
+
+def _open_eye(model, side, iris_scale):
+    features = model.features
+    lid, window = upper_lid(features.eye_corner), opening(features)
+    white = group(
+        window.fill(WHITE),
+        [lid.stroke("#8878b0", width, opacity=0.17) for width in (10, 18, 27)],
+        glow(35, -26, 9, 9, "#f4949c"),
+    )
+    corner_x, corner_y = features.eye_corner
+    flick = path("M-14 -12 C-4 -3 6 -4 14 -13").at(corner_x, corner_y)
+    crease = lid.at(1, -features.crease).scaled((1.03, 1), (80, 0))
+    lines = group(
+        taper(lower_lid(features), 3, 0.25).fill(mix(model.skin.ink, LASH), opacity=0.85),
+        taper(smooth(crease.points(6, 0.16, 0.94)), 2.6, 0.55).fill(model.skin.ink, opacity=0.7),
+        ribbon(lid.at(0.5, -2), 1, 4.5, 7, 8, 5).fill(LASH),
+        taper(flick, 6, 0.35).fill(LASH),
+        lashes(lid, 3, 17, 3.6, start=0.68).fill(LASH),
+    )
+    eyeball = white.scaled((side, 1)) + iris(model.iris).at(side * IRIS_X, IRIS_Y, iris_scale)
+    return eyeball.clipped(window.scaled((side, 1))) + lines.scaled((side, 1))
+
+
+def _shut_eye(model, side, edge):
+    lid = path(edge)
+    return group(
+        glow(78, -56, 36, 16, model.skin.light, 0.55),
+        taper(lid, 8, 0.62).fill(LASH),
+        lashes(lid, 5, 21, 4.2, side=1).fill(LASH),
+    ).scaled((side, 1))
+
+
+def eye(model, side, state="open"):
+    """The eye on the right (`side` 1) or left (-1) of the picture: "open", "wide", "closed" or "laughing"."""
+    if state == "closed":
+        return _shut_eye(model, side, "M33 -30 C56 -12 104 -10 130 -44")
+    if state == "laughing":
+        arch = taper("M36 -26 C54 -60 104 -62 128 -32", 9, 0.6) + taper("M112 -44 C122 -38 132 -40 140 -48", 5, 0.3)
+        return (arch + taper("M118 -38 C126 -31 134 -30 142 -34", 4, 0.3)).fill(LASH).scaled((side, 1))
+    return _open_eye(model, side, 0.84 if state == "wide" else 1)
+
+
+def brow(spine, width, colour):
+    """A right brow: soft at the nose, with single hairs showing, and sharp at the tail."""
+    spine = path(spine)
+    hairs = combined(
+        line(spine.point(at, width * 0.3), spine.point(at + 0.08, -width * 0.4)) for at in spread(9, 0, 0.6)
+    )
+    paint = linear((0, alpha(colour, 0.25)), (0.25, alpha(colour, 0.9)), (1, colour), end=(1, 0))
+    body = ribbon(spine, width * 0.85, width, width * 0.95, width * 0.7, 0.5)
+    return body.fill(paint) + taper(hairs, 1.5).fill(colour, opacity=0.7)
+
+
+def brows(model, lift=0, tilt=0):
+    """Her own brows, raised by `lift` and with their inner ends turned up by `tilt` degrees."""
+    features = model.features
+    one = brow(features.brow, features.brow_width, model.brow).rotated(tilt, (100, -125)).at(0, -lift)
+    return one.at(0, -features.raised_brow) + one.flipped()
