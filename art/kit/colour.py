@@ -63,8 +63,9 @@ def darker(colour, amount=0.2):
     if saturation < 0.02:
         hue = SHADOW_HUE
     hue += math.copysign(0.07 * amount, (SHADOW_HUE - hue + 0.5) % 1 - 0.5)
-    saturation = min(1, saturation + amount * 0.5)
-    return from_channels(*colorsys.hsv_to_rgb(hue % 1, saturation, value * (1 - amount * 0.8)), opacity)
+    saturation = min(1, saturation + amount * 0.6)
+    value *= 1 - amount * min(0.35 + amount * 0.8, 0.8)
+    return from_channels(*colorsys.hsv_to_rgb(hue % 1, saturation, value), opacity)
 
 
 class Tones(NamedTuple):
