@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/util/Prelude.h"
 #include "Classes/util/Service.h"
+#include "engine/audio/Audio.h"
 
 namespace game {
 
@@ -17,9 +19,6 @@ inline constexpr const char* KEY_EFFECT_VOLUME = "EffectVolume";
 // Plays all of the game's music and effects, under switches and volumes that survive a restart.
 class PWAudioUtil final : public Service<PWAudioUtil> {
  public:
-  // The sound id of an effect that was not started.
-  static constexpr unsigned kNoSound = 0xFFFFFFFF;
-
   PWAudioUtil();
 
   void loadAudioConfig();
@@ -33,10 +32,11 @@ class PWAudioUtil final : public Service<PWAudioUtil> {
   void resumeBackgroundMusic();
   void preloadBackgroundMusic(const std::string& path);
 
-  unsigned playEffect(const std::string& path, bool loop = false);
-  unsigned playEffectWithStop(const std::string& path, bool loop, unsigned soundId);
+  // These answer kNoSound while effects are switched off.
+  SoundId playEffect(const std::string& path, bool loop = false);
+  SoundId playEffectWithStop(const std::string& path, bool loop, SoundId soundId);
   void playRandomEffect(const std::vector<std::string>& paths);
-  void stopEffectBySoundId(unsigned soundId);
+  void stopEffectBySoundId(SoundId soundId);
   // Effects are told apart by id only, so this stops nothing.
   void stopEffectByPath(const std::string& /*path*/) {}
   void stopAllEffect();

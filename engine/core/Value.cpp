@@ -24,8 +24,10 @@ double Value::asDouble() const {
   if (const auto* whole = std::get_if<int>(&content_)) return *whole;
   if (const auto* number = std::get_if<double>(&content_)) return *number;
   double parsed = 0;
-  if (const auto* text = std::get_if<std::string>(&content_))
-    std::from_chars(text->data(), text->data() + text->size(), parsed);
+  if (const auto* text = std::get_if<std::string>(&content_)) {
+    const size_t blanks = std::min(text->find_first_not_of(" \t"), text->size());
+    std::from_chars(text->data() + blanks, text->data() + text->size(), parsed);
+  }
   return parsed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/bridge/ads/AdFacade.h"
+#include "Classes/bridge/ads/AdCallbacks.h"
 #include "Classes/util/Service.h"
 
 namespace game {
@@ -20,13 +20,15 @@ class BannerAdsDelegate {
   ~BannerAdsDelegate() = default;
 };
 
-class BannerAds final : public Service<BannerAds>, public AdFacade<BannerAdsDelegate> {
+class BannerAds final : public Service<BannerAds>, public AdCallbacks {
  public:
   void show();
   void remove();
   void setLayout(LAYOUT_TYPE layout);
   float getBannerWidth();
   float getBannerHeight();
+
+  BannerAdsDelegate* delegate = nullptr;
 };
 
 }  // namespace game

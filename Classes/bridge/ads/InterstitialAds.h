@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/bridge/ads/AdFacade.h"
+#include "Classes/bridge/ads/AdCallbacks.h"
 #include "Classes/util/Service.h"
 
 namespace game {
@@ -17,10 +17,12 @@ class InterstitialAdsDelegate {
   ~InterstitialAdsDelegate() = default;
 };
 
-class InterstitialAds final : public Service<InterstitialAds>, public AdFacade<InterstitialAdsDelegate> {
+class InterstitialAds final : public Service<InterstitialAds>, public AdCallbacks {
  public:
   // False when the host has no ad ready.
   bool show();
+
+  InterstitialAdsDelegate* delegate = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/bridge/ads/AdFacade.h"
+#include "Classes/bridge/ads/AdCallbacks.h"
 #include "Classes/util/Service.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class KMVNativeAdsDelegate {
 };
 
 // A banner that the host lays out itself. AdsManager does not manage it: its user sets the callbacks here.
-class KMVNativeAds final : public Service<KMVNativeAds>, public AdFacade<KMVNativeAdsDelegate> {
+class KMVNativeAds final : public Service<KMVNativeAds>, public AdCallbacks {
  public:
   void preload();
   void show();
@@ -31,6 +31,8 @@ class KMVNativeAds final : public Service<KMVNativeAds>, public AdFacade<KMVNati
   void setVisible(bool visible);
   void setDebugMode(bool on);
   void setLayout(NativeAdsLayoutType layout);
+
+  KMVNativeAdsDelegate* delegate = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/bridge/ads/AdFacade.h"
+#include "Classes/bridge/ads/AdCallbacks.h"
 #include "Classes/util/Service.h"
 
 namespace game {
@@ -18,12 +18,13 @@ class RewardedAdsDelegate {
   ~RewardedAdsDelegate() = default;
 };
 
-class RewardedAds final : public Service<RewardedAds>, public AdFacade<RewardedAdsDelegate> {
+class RewardedAds final : public Service<RewardedAds>, public AdCallbacks {
  public:
   // False when the host has no video ready.
   bool show();
 
   std::function<void(const std::string& name, int amount, bool failed)> rewardedCallback;
+  RewardedAdsDelegate* delegate = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/bridge/wire/HostBridge.h"
+#include "Classes/util/Service.h"
+
+namespace game {
+
+// The host's news pop-up.
+class NewBlastJNI final : public Service<NewBlastJNI>, public HostBridge {
+ public:
+  NewBlastJNI();
+  using Service::destroy;
+
+  void doNewsBlast();
+};
+
+}  // namespace game
