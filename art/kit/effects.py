@@ -60,11 +60,13 @@ def shaded(shape, colour, depth=None, inside=None, outline=1.5, highlight=0.7):
 
 
 def _letter_width(letter):
+    if letter.isspace():
+        return 0.17
     if letter in "MW":
         return 0.9
     if letter.isupper() or letter in "mw":
         return 0.68
-    return 0.28 if letter in " .,!'ijlt" else 0.49
+    return 0.28 if letter in ".,!'ijlt" else 0.49
 
 
 def text(words, size, paint=WHITE, outline=None, width=0):
@@ -72,6 +74,7 @@ def text(words, size, paint=WHITE, outline=None, width=0):
 
     The outline reaches `width` beyond the letters. The bounds are a generous estimate.
     """
+    words = words.replace(" ", "\u00a0 ")  # The font's own space is so narrow that outlines would close it.
     reach = size * (0.3 + sum(map(_letter_width, words))) / 2
     bounds = Box(-reach, -size * 0.9, 2 * reach, size * 1.22).grown(width)
 

@@ -1,0 +1,1 @@
+"""What several screens share: controls, hints, dialogs, particles and the reward table."""

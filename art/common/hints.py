@@ -1,0 +1,41 @@
+"""The pointing hand and the trail of light that show a child what to do."""
+
+from art.kit import GOLD, PINK, WHITE, Box, Picture, Tones, glow, group, lerp, linear, path, polygon, rect, shaded
+from art.kit import shine, spread, taper, tones
+
+GLOVE = Tones(WHITE, WHITE, "#d4c4f0", "#8c64bc")
+
+# The scenes anchor the hand near its upper left corner, where the finger tip therefore lies.
+HAND_BOX = Box(-8, -9, 116, 122)
+TRAIL_BOX = Box(0, -25, 134, 50)
+
+
+def pointing_hand():
+    """A gloved hand whose finger tip is at the origin."""
+    glove = path(
+        "M-10 10 C-10 -3 10 -3 10 10 L10 40 C14 33 26 35 26 45 C31 40 41 42 41 52 C47 48 54 52 54 61"
+        " C55 80 52 92 42 104 L2 104 C-8 94 -20 80 -28 66 C-33 56 -21 49 -15 57 L-10 64Z"
+    )
+    creases = taper("M10 38 V60 M26 44 V62 M41 51 V66 M-10 62 Q-8 70 -4 75", 2.6, 0.3)
+    cuff = rect(-4, 98, 52, 17, 8)
+    upright = group(
+        shaded(glove, GLOVE, 4, creases.fill(GLOVE.ink, opacity=0.8), outline=2.4),
+        shaded(cuff, PINK, outline=2),
+        shine("M3 103 H32", 3.4),
+    )
+    return upright.rotated(-29).scaled(0.93).shadowed((2, 3), 1.6)
+
+
+def light_trail():
+    """Glowing arrow heads that lead to the right."""
+    head = polygon([(-9, -14), (0, -14), (11, 0), (0, 14), (-9, 14), (1, 0)], 2)
+    paint = linear(tones(GOLD).light, GOLD)
+    return group(
+        glow(72, 0, 62, 25, "#fff6b0", 0.9),
+        (head.fill(paint, tones(GOLD).shade, 1.6).at(lerp(22, 114, way), 0, lerp(0.55, 1.1, way)) for way in spread(5)),
+    )
+
+
+def assets():
+    yield Picture("content/public/hand.png", pointing_hand(), HAND_BOX)
+    yield Picture("content/public/guide_right.png", light_trail(), TRAIL_BOX)

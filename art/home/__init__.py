@@ -1,0 +1,1 @@
+"""The home screen, on which a model is chosen."""
