@@ -1,0 +1,1 @@
+"""The water-balloon game: filling the balloons and the fight."""

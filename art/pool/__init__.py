@@ -1,0 +1,1 @@
+"""The pool game: cleaning, decorating and the dive."""

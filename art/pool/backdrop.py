@@ -1,0 +1,70 @@
+"""The pool with its deck, and the tray on which the tools lie. Drawn in the design area, y down."""
+
+from art.kit import AQUA, GOLD, Box, Picture, ground_shadow, group, lerp, path
+from art.kit.controls import panel
+from art.kit.scenery.furniture import DECK_SHADOW
+from art.kit.scenery.party import beach_ball, bunting, swim_ring
+from art.kit.scenery.plants import corner_plants, frangipani, hedge, hibiscus, monstera, palm
+from art.kit.scenery.sky import cloud, island, sailboat, sea, sky, sun
+from art.kit.scenery.water import deck, pool, pool_ladder
+
+SCREEN = Box.centred(720, 1424, (320, 480))
+HORIZON, DECK_EDGE = 62, 132
+# The dirt lies at fixed places: leaves inside this outline, stains and towels around it.
+BASIN = path(
+    "M10 500 C10 420 84 392 150 346 C216 300 290 282 390 282 C490 282 542 330 540 392 C538 440 524 470 530 520"
+    " C536 570 552 600 526 652 C500 704 420 718 346 702 C272 686 240 640 160 622 C70 602 10 572 10 500Z"
+)
+# The game hangs its tools in this box's lower half and needs to see through the rest.
+TRAY_BOX = Box(0, 0, 640, 340)
+
+
+def seaside(horizon, shore):
+    """The sky from the top of the tallest screen, and the sea from the horizon to the shore."""
+    return group(
+        sky((SCREEN.x, SCREEN.y, SCREEN.width, horizon - SCREEN.y + 1)),
+        sun(250, lerp(SCREEN.y, horizon, 0.6), 30),
+        (
+            cloud(x).at(x, lerp(SCREEN.y, horizon, depth), size)
+            for x, depth, size in ((90, 0.4, 0.7), (470, 0.36, 0.8), (430, 0.9, 0.5))
+        ),
+        island().at(130, horizon, 0.8),
+        sea((SCREEN.x, horizon, SCREEN.width, shore - horizon)),
+        sailboat().at(340, horizon + 12, 0.7),
+    )
+
+
+def near_corners():
+    """Plants in the lower corners of the tallest screen."""
+    return corner_plants().at(SCREEN.x + 20, SCREEN.bottom, 1.15) + corner_plants(GOLD).at(
+        SCREEN.right - 20, SCREEN.bottom, (-1.15, 1.15)
+    )
+
+
+def _background():
+    return group(
+        seaside(HORIZON, DECK_EDGE),
+        deck((SCREEN.x, DECK_EDGE, SCREEN.width, SCREEN.bottom - DECK_EDGE), 120),
+        hedge(SCREEN.x, SCREEN.right, DECK_EDGE + 2, 44, "pool"),
+        palm(230, 40).at(-4, 170, 0.72) + palm(210, -44).at(640, 166, 0.72),
+        bunting((SCREEN.x, -200), (SCREEN.right, -190), 40),
+        pool(BASIN, coping=16, wall=22, flatness=0.65),
+        pool_ladder().at(330, 288, 0.7),
+        ground_shadow(286, 1044, 70, 30, DECK_SHADOW) + swim_ring().at(280, 1030, 0.8),
+        ground_shadow(406, 1066, 32, 10, DECK_SHADOW) + beach_ball(34).at(400, 1034),
+        near_corners(),
+    )
+
+
+def _tray():
+    garland = group(
+        (monstera().at(0, 0, 0.5, turn) for turn in (-24, 196)),
+        frangipani().at(-22, 34, 0.7),
+        hibiscus().at(0, -8, 0.6, 30),
+    )
+    return panel(612, 172, AQUA, 44).at(320, 248) + garland.at(582, 250)
+
+
+def assets():
+    yield Picture("content/bg/cleanthepool_bg.jpg", _background(), SCREEN)
+    yield Picture("content/cleanpool/pool/toolbar1.png", _tray(), TRAY_BOX)
