@@ -1,7 +1,7 @@
 """Hair in head space: the styles by name, and each model's own hair as she wears it for being made up."""
 
 from art.cast.hair import styles
-from art.cast.hair.crowns import CAP, Hair, tucked
+from art.cast.hair.crowns import Hair, tucked
 from art.cast.hair.curls import coils
 from art.kit import path
 
@@ -30,8 +30,5 @@ _CLOSE_COILS = path(
 def drawn_back(model):
     """Her own hair, close to the head."""
     if model.hairstyle in _PARTINGS:
-        return Hair(
-            tucked(model.hair, _PARTINGS[model.hairstyle]).scaled((0.985, 0.985), (0, -200)).clipped(CAP)
-            + CAP.stroke(model.hair.ink, 0)
-        )
+        return Hair(tucked(model.hair, _PARTINGS[model.hairstyle], snug=0.045))
     return Hair(coils(_CLOSE_COILS, 13, model.hair))

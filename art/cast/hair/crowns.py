@@ -6,10 +6,11 @@ from art.cast.hair.locks import fan, lock, sheet
 from art.cast.outline import BUST, EAR, SLIMMEST_FACE
 from art.kit import Drawing, ellipse, group, linear, path, shaded, taper
 
+ABOVE_EARS = (0, -46)
 FOREHEAD_SHADOW = "#8c3c2870"
 
-# Every model's own drawn-back hair stays within this, and every style covers it.
-CAP = path("M0 -318 C112 -322 186 -240 183 -130 C182 -98 174 -68 163 -50 L149 -50 C138 -140 84 -198 0 -198").symmetric()
+# Lies under the locks of every style, so that no skin shows between them.
+CAP = path("M0 -308 C108 -314 184 -240 181 -130 C182 -98 174 -68 163 -50 L149 -50 C138 -140 84 -198 0 -198").symmetric()
 
 
 class Hair(NamedTuple):
@@ -34,24 +35,28 @@ def backing(half, colour):
     return path(half).symmetric().fill(linear((0.3, colour.shade), (0.7, colour.ink), (1, colour.shade)))
 
 
-def parted(colour, parting, inner_end, outer_end, shine=0.4, ragged=0.0, height=326):
+def parted(colour, parting, inner_end, outer_end, shine=0.4, ragged=0.0, snug=0.0):
     """Hair that falls to both sides from a parting at x = `parting`.
 
     The two ends are the curves that continue its edges from the right temple, (136, -122) and (190, -190).
+    `snug` shrinks it by that share, so that it can hide under any other style.
     """
     sides = []
     for side in (-1, 1):
         x = side * parting
         inner = path(f"M{x} -196 C{x + 30} -206 104 -186 136 -122 {inner_end}")
-        outer = path(f"M{x * 1.1} {12 - height} C{x + 50} {-16 - height} 160 {18 - height} 190 -190 {outer_end}")
+        outer = path(
+            f"M{x * 1.1} -314 C{x * 0.7 + 30} -334 {x * 0.2 + 76} -326 112 -302 C152 -276 180 -236 190 -190 {outer_end}"
+        )
+        inner, outer = inner.scaled(1 + snug / 2, ABOVE_EARS), outer.scaled(1 - snug, ABOVE_EARS)
         sides.append(fan(inner, outer, 4, colour, (shine,), ragged).scaled((side, 1)))
-    line = taper(f"M{parting * 1.1} {12 - height} C{parting} -270 {parting} -240 {parting} -196", 4)
-    return group(CAP.fill(colour.shade), sides, line.fill(colour.ink, opacity=0.8))
+    line = taper(f"M{parting * 1.1} -304 C{parting} -270 {parting} -240 {parting} -202", 4)
+    return group(not snug and CAP.fill(colour.shade), sides, line.fill(colour.ink, opacity=0.8))
 
 
-def tucked(colour, parting=0):
+def tucked(colour, parting=0, snug=0.0):
     """Hair smoothed back behind the ears."""
-    return parted(colour, parting, "C144 -102 148 -76 149 -46", "C202 -140 186 -84 161 -46")
+    return parted(colour, parting, "C144 -102 148 -76 149 -46", "C202 -140 186 -84 161 -46", snug=snug)
 
 
 def side_fringe(colour):
@@ -77,7 +82,7 @@ def side_fringe(colour):
 
 def bangs(colour):
     """A full fringe that ends above the brows."""
-    half = fan("M-4 -290 C-8 -240 -8 -190 -4 -138", "M6 -292 C110 -286 166 -200 150 -108", 4, colour, (0.5,), 0.22)
+    half = fan("M-4 -290 C-14 -240 -18 -190 -8 -134", "M6 -292 C110 -286 176 -200 146 -96", 5, colour, (0.5,), 0.12)
     return half.flipped() + half
 
 

@@ -6,12 +6,12 @@ from functools import cache
 from art.cast.hair.locks import lock, sheet
 from art.kit import as_shape, circle, ellipse, glow, group, mix, path, seeded, taper
 
-TURN_PITCH = 0.56  # The height of one turn of a ringlet, as a share of its width.
+TURN_PITCH = 0.8  # The height of one turn of a ringlet, as a share of its width.
 
 
 @cache
 def _turn(colour, depth):
-    front = "M-42 -44 C-58 -28 -54 -6 -38 6 C-14 24 26 20 40 46", "M-42 -44 C-28 -20 26 -24 46 6 C54 20 52 34 40 46"
+    front = "M-34 -62 C-60 -42 -58 -12 -36 4 C-12 22 34 26 32 64", "M-34 -62 C-32 -28 20 -28 44 2 C58 22 54 46 32 64"
     return sheet(*front, colour, (0.46,), depth).shared()
 
 
@@ -22,10 +22,10 @@ def ringlet(spine, width, colour, depth=0):
     while at < 1:
         size = width / 100 * (0.72 + 0.28 * math.sin(math.pi * at**0.7) - 0.2 * at**3)
         placing = *spine.point(at), size, spine.angle(at) - 90
-        hollows.append(ellipse(0, -20, 43, 22, -22).at(*placing).fill(mix(colour.shade, colour.ink, depth), colour.ink))
+        hollows.append(ellipse(0, -36, 44, 24, -24).at(*placing).fill(mix(colour.shade, colour.ink, depth), colour.ink))
         turns.append(_turn(colour, depth).at(*placing))
         at += TURN_PITCH * 100 * size / spine.length
-    hook = lock("M44 26 C30 50 -26 44 -26 76 C-26 98 4 104 20 90", 26, colour, depth=depth).at(*placing)
+    hook = lock("M46 36 C36 66 -30 58 -30 94 C-30 118 4 124 22 108", 32, colour, depth=depth).at(*placing)
     return group(hollows, hook, turns[::-1])
 
 
@@ -37,7 +37,8 @@ def _coil(colour, depth):
         circle(0, 0, 22).fill(mix(base, colour.shade, 0.7)),
         taper(spiral, 12, 0.45).fill(base, outline=colour.ink, width=0.9),
         taper("M-19 4 C-20 -12 -8 -21 5 -17", 3.6).fill(colour.light, opacity=0.85 * (1 - depth) + 0.1),
-        taper("M-14 0 C-13 -9 -6 -14 2 -13", 1.6).fill(colour.light, opacity=0.5 * (1 - depth)),
+        taper("M-14 0 C-13 -9 -6 -14 2 -13", 1.6).fill(colour.light, opacity=0.6 * (1 - depth)),
+        taper("M-8 17 C2 20 12 16 16 9", 2.4).fill(colour.light, opacity=0.4 * (1 - depth)),
     ).shared()
 
 
@@ -70,7 +71,7 @@ def coils(area, size, colour):
 
     def placed(point):
         distance = math.dist(point, light) / max(box.width, box.height)
-        depth = min(3, max(0, round(distance * 4 + chance.uniform(-1, 0.5)))) / 4
+        depth = min(3, max(0, round(distance * 3 + chance.uniform(-1, 0.5)))) / 4
         scale = size / 22 * chance.uniform(0.85, 1.1)
         return _coil(colour, depth).at(*point, (scale * chance.choice((-1, 1)), scale), chance.uniform(-50, 50))
 

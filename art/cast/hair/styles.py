@@ -44,7 +44,7 @@ def waves(colour):
             0.58,
         ),
     )
-    crown = parted(colour, -44, "C166 -70 160 -10 196 52", "C218 -110 186 -40 238 20", 0.33, 0.3)
+    crown = parted(colour, -44, "C172 -70 176 -10 178 84", "C212 -110 196 -40 252 10", 0.33, 0.36)
     return Hair(crown + side_fringe(colour), _both_sides(lengths), backing(LONG_BACK, colour))
 
 
@@ -57,7 +57,7 @@ def sleek(colour):
         lock("M154 -160 C180 -20 186 100 190 220 C192 310 178 376 148 420", 78, colour, (0.58,), 0.1, 0.6),
         lock("M150 -60 C154 40 140 120 142 220 C144 310 132 376 100 424", 68, colour, (0.52,), 0, 0.6),
     )
-    crown = parted(colour, 6, "C166 -66 176 20 170 130", "C214 -110 206 0 216 110", 0.28, 0.3)
+    crown = parted(colour, 6, "C166 -66 176 20 160 170", "C212 -110 206 0 232 130", 0.28, 0.3)
     curtain = sheet(
         "M2 -202 C30 -170 100 -168 128 -100 C150 -40 150 50 104 150",
         "M2 -208 C60 -244 150 -190 166 -90 C176 -10 160 80 104 150",
@@ -89,20 +89,16 @@ def braid(colour):
 def curls(colour):
     """A mane of corkscrew curls."""
     lengths = group(
-        ringlet("M170 -230 C240 -160 262 -60 256 40", 62, colour, 0.4),
+        ringlet("M170 -230 C236 -160 254 -60 248 40", 62, colour, 0.4),
         ringlet("M190 -120 C236 -30 246 70 232 170", 66, colour, 0.25),
         ringlet("M100 70 C88 120 84 170 88 230", 54, colour, 0.6),
         ringlet("M170 -80 C196 20 200 140 188 262", 66, colour, 0.1),
         ringlet("M146 10 C142 100 140 200 136 296", 62, colour),
     )
-    crown = group(
-        ringlet("M0 -318 C100 -344 206 -276 226 -140", 64, colour, 0.25),
-        ringlet("M0 -278 C90 -296 180 -230 200 -70", 64, colour, 0.1),
-        ringlet("M4 -246 C80 -250 160 -190 176 -70", 56, colour),
-        ringlet("M8 -212 C70 -206 124 -160 146 -88", 48, colour),
-    )
+    mane = path("M0 -340 C120 -346 214 -270 226 -150 L176 -110 C150 -176 90 -216 0 -216").symmetric()
+    temple = ringlet("M132 -196 C166 -150 178 -100 178 -66", 54, colour)
     back = backing("M0 -330 C130 -340 230 -250 246 -100 C262 20 240 150 190 240 L0 250", colour)
-    return Hair(CAP.fill(colour.shade) + crown.flipped().at(0, 3) + crown, _both_sides(lengths), back)
+    return Hair(group(CAP.fill(colour.shade), temple.mirrored(), coils(mane, 30, colour)), _both_sides(lengths), back)
 
 
 @cache

@@ -11,7 +11,7 @@ from art.cast.hair import STYLES, drawn_back
 from art.cast.head import cosmetics, eyes, mouth
 from art.cast.outline import face_outline
 from art.cast.head.skin import skin
-from art.kit import WHITE, group, path
+from art.kit import WHITE, glow, group, path
 
 NECK_PIVOT = (0, 120)
 
@@ -39,19 +39,28 @@ EXPRESSIONS = {
 }
 
 
+def _lid_colour(model, state):
+    if state == "laughing":
+        return glow(88, -62, 52, 22, model.look.lids, 0.6)
+    if state == "closed":
+        return glow(84, -44, 56, 30, model.look.lids, 0.75)
+    return cosmetics.eye_shadow(model.look.lids)
+
+
 def _eyes(model, states, made_up):
     for side, state in zip((-1, 1), states):
-        yield made_up and cosmetics.eye_shadow(model.look.lids).faded(1 if state == "open" else 0.6).scaled((side, 1))
+        yield made_up and _lid_colour(model, state).scaled((side, 1))
         yield eyes.eye(model, side, state)
         yield made_up and state in ("open", "wide") and cosmetics.full_lashes().scaled((side, 1))
 
 
 def _mouth(model, shape, made_up):
     colour, gloss = (model.look.lips, 1) if made_up else (model.lips, 0.45)
+    fullness = model.features.lip_fullness * (0.7 if shape == mouth.GASP else 1)
     return group(
         shape in (mouth.SMILE, mouth.LAUGH) and mouth.smile_lines(shape, model.skin),
         mouth.inside(shape),
-        mouth.lips(colour, shape, model.features.lip_fullness, gloss),
+        mouth.lips(colour, shape, fullness, gloss),
     )
 
 

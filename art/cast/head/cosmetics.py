@@ -6,7 +6,7 @@ from art.kit import WHITE, across, alpha, glow, group, lighter, path, smooth
 LID = upper_lid()
 LOWER_LID = path("M34 -25 C46 -18 60 -14 79 -14 C102 -14 119 -24 127 -45")
 _LID_AREA = path(
-    "M36 -30 C34 -72 56 -96 86 -96 C108 -96 126 -92 142 -86 C140 -68 134 -52 126 -42 C100 -30 60 -26 36 -30Z"
+    "M36 -30 C36 -70 56 -95 86 -96 C108 -97 128 -92 140 -78 C140 -64 134 -52 126 -42 C100 -30 60 -26 36 -30Z"
 )
 
 
@@ -14,7 +14,7 @@ def eye_shadow(*colours):
     """The colours on the right lid, from the nose outwards. It covers the eye too, so it also suits a closed one."""
     colours = colours if len(colours) > 1 else (lighter(colours[0], 0.3), colours[0])
     paint = across(alpha(colours[0], 0.55), *(alpha(colour, 0.92) for colour in colours))
-    return _LID_AREA.fill(paint).blurred(3.5) + glow(74, -82, 22, 8, WHITE, 0.5, -8)
+    return _LID_AREA.fill(paint).blurred(4.5) + glow(74, -82, 22, 8, WHITE, 0.5, -8)
 
 
 def liner(thickness=8, wing=(146, -66)):
@@ -30,11 +30,11 @@ def full_lashes():
     """A made-up right eye's liner and lashes."""
     return group(
         liner(7, (142, -62)).fill(LASH),
-        lashes(LID, 7, 29, 4.6).fill(LASH),
+        lashes(LID, 7, 28, 5).fill(LASH),
         lashes(LOWER_LID, 4, 11, 2.4, start=0.62, side=1).fill(LASH),
     )
 
 
 def blush(colour, strength=0.55):
     """Colour on both cheeks."""
-    return (glow(94, 30, 54, 42, colour, strength, -18) + glow(98, 16, 18, 8, WHITE, 0.35, -20)).mirrored()
+    return (glow(94, 30, 54, 42, colour, strength, -18) + glow(98, 12, 24, 10, WHITE, 0.22, -20)).mirrored()

@@ -23,14 +23,14 @@ def opening(features):
     return upper_lid(features.eye_corner).then(lower_lid(features)).closed()
 
 
-def lashes(lid, count, length, width, start=0.42, side=-1):
+def lashes(lid, count, length, width, start=0.45, end=0.97, side=-1):
     """Lashes that curl outwards from a lid, longest at its outer end; `side` 1 hangs them below it."""
     hairs = []
     for share in spread(count):
-        place = start + (0.99 - start) * share
+        place = start + (end - start) * share
         reach = length * (0.55 + 0.45 * share)
-        hair = path("M-.12 -.08 C.3 .2 .72 .16 1 -.2").scaled((reach, -side * reach))
-        hairs.append(hair.at(*lid.point(place, side * 2), rotate=lid.angle(place) + side * (50 + 14 * share)))
+        hair = path("M-.2 -.14 C.2 .14 .66 .16 1 -.1").scaled((reach, -side * reach))
+        hairs.append(hair.at(*lid.point(place, side * 2), rotate=lid.angle(place) + side * (40 + 26 * share)))
     return taper(combined(hairs), width, 0.25)
 
 
@@ -65,7 +65,7 @@ def _open_eye(model, side, iris_scale):
         taper(smooth(crease.points(6, 0.16, 0.94)), 2.6, 0.55).fill(model.skin.ink, opacity=0.7),
         ribbon(lid.at(0.5, -2), 1, 4.5, 7, 8, 5).fill(LASH),
         taper(flick, 6, 0.35).fill(LASH),
-        lashes(lid, 3, 17, 3.6, start=0.68).fill(LASH),
+        lashes(lid, 3, 18, 4, start=0.7, end=0.9).fill(LASH),
     )
     eyeball = white.scaled((side, 1)) + iris(model.iris).at(side * IRIS_X, IRIS_Y, iris_scale)
     return eyeball.clipped(window.scaled((side, 1))) + lines.scaled((side, 1))
@@ -76,7 +76,7 @@ def _shut_eye(model, side, edge):
     return group(
         glow(78, -56, 36, 16, model.skin.light, 0.55),
         taper(lid, 8, 0.62).fill(LASH),
-        lashes(lid, 5, 21, 4.2, side=1).fill(LASH),
+        lashes(lid, 5, 20, 4.6, side=1).fill(LASH),
     ).scaled((side, 1))
 
 

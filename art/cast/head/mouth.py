@@ -37,15 +37,15 @@ class Mouth(NamedTuple):
 
     def lower_lip(self, fullness):
         """The lower lip."""
-        depth = 20 if self.bottom - self.top < 20 else 14
+        depth = 21 if self.bottom - self.top < 20 else 14
         plump = self._replace(roundness=min(1, self.roundness + 0.15))
         return self._between(self._curve(self.bottom), plump._curve(self.bottom + depth * fullness))
 
 
-SMILE = Mouth(50, 61, 72, 84)
-LAUGH = Mouth(54, 56, 66, 102, 0.8)
-GASP = Mouth(24, 80, 68, 99, 1)
-POUT = Mouth(38, 83, 77, 78)
+SMILE = Mouth(47, 57, 67, 78)
+LAUGH = Mouth(51, 54, 63, 97, 0.8)
+GASP = Mouth(24, 78, 65, 95, 1)
+POUT = Mouth(36, 80, 73, 74)
 
 
 def lips(colour, mouth=SMILE, fullness=1, gloss=1.0, finish=None):
@@ -71,7 +71,7 @@ def inside(mouth):
     teeth = ellipse(0, mouth.top - 14, mouth.corner_x * 0.98, 25 if mouth.corner_x > 30 else 20)
     return group(
         circle(0, 80, 60).fill(THROAT),
-        ellipse(0, 106, 26, 17).fill(TONGUE),
+        ellipse(0, 101, 26, 17).fill(TONGUE),
         teeth.fill(WHITE),
         mouth.upper_lip(1).stroke("#b890a8", 4, opacity=0.35),
     ).clipped(mouth.gap())

@@ -30,9 +30,9 @@ def _modelling(model):
         face_outline(model).at(-3, -2).stroke(skin.shade, 32, opacity=0.66).blurred(11),
         glow(-14, -160, 100, 56, skin.light, 0.75),
         half.mirrored(),
-        glow(0, 108, 26, 9, skin.shade, 0.7),
-        glow(-2, 122, 26, 13, skin.light, 0.75),
-        glow(0, 48, 6, 12, skin.shade, 0.45),
+        glow(0, 103, 24, 9, skin.shade, 0.7),
+        glow(-2, 119, 26, 13, skin.light, 0.75),
+        glow(0, 44, 6, 11, skin.shade, 0.45),
     )
 
 
@@ -60,7 +60,7 @@ def _marks(model):
         case "beauty spot":
             return ellipse(72, 46, 2.8, 2.6).fill(skin.ink)
         case "dimples":
-            return taper(path("M66 52 C71 58 71 68 66 76").mirrored(), 3.4).fill(skin.ink, opacity=0.4)
+            return taper(path("M64 50 C68 55 68 62 65 68").mirrored(), 3.4).fill(skin.ink, opacity=0.3)
     return None
 
 
@@ -72,7 +72,7 @@ def skin(model):
         _ear(model.skin).mirrored(),
         outline.fill(model.skin.base),
         _modelling(model).clipped(outline),
-        _nose(model),
+        _nose(model).at(0, -3),
         _marks(model),
         outline.stroke(model.skin.ink, 2.2),
     )
