@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
+#include <initializer_list>
 
 namespace engine {
 

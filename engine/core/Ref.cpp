@@ -1,7 +1,5 @@
 #include "engine/core/Ref.h"
 
-#include <vector>
-
 #include "engine/core/Lasting.h"
 
 namespace engine {
@@ -32,10 +30,6 @@ std::shared_ptr<const bool> Ref::lifeSign() const {
 
 void keepForFrame(RefPtr<Ref> object) { lasting<FrameObjects>().push_back(std::move(object)); }
 
-void releaseFrameObjects() {
-  // A destructor may hand in further objects.
-  auto& kept = lasting<FrameObjects>();
-  while (!kept.empty()) std::exchange(kept, {});
-}
+std::vector<RefPtr<Ref>> takeFrameObjects() { return std::exchange(lasting<FrameObjects>(), {}); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -99,8 +100,8 @@ RefPtr<T> makeRef(Args&&... args) {
 
 // Holds an object until the current frame ends.
 void keepForFrame(RefPtr<Ref> object);
-// Ends the frame for everything given to keepForFrame. The director calls it.
-void releaseFrameObjects();
+// Hands over all that was given to keepForFrame. The director drops them at the end of each step.
+std::vector<RefPtr<Ref>> takeFrameObjects();
 
 // Lends an object for the rest of the frame; whoever wants it for longer holds it.
 template <class T>

@@ -27,8 +27,8 @@ class InputDispatcher {
   [[nodiscard]] RefPtr<TouchListener> listenToTouches(int priority);
   Subscription listenToKeys(std::function<void(KeyEvent)> listener) { return keys_.subscribe(std::move(listener)); }
 
-  // Delivers what was posted. Unless `acceptsNew`, keys and new touches are dropped.
-  void deliver(bool acceptsNew);
+  // Delivers what was posted. Keys and new touches are dropped whenever `acceptsNew` answers false.
+  void deliver(const std::function<bool()>& acceptsNew);
   // Ends every touch in progress; those fingers count again once they have been lifted.
   void cancelTouches();
   // Cancels the claims of nodes that have left the stage.
@@ -43,6 +43,7 @@ class InputDispatcher {
   struct Finger {
     Touch touch;
     std::vector<WeakPtr<TouchListener>> groupListeners;
+    bool moved = false;
   };
 
   std::vector<RefPtr<TouchListener>> listenersInOrder();
@@ -57,7 +58,6 @@ class InputDispatcher {
   Signal<KeyEvent> keys_;
   std::vector<WeakPtr<TouchListener>> listeners_;
   std::map<int, Finger> fingers_;
-  std::vector<int> movedFingers_;
   std::optional<int> firstFinger_;
   std::vector<WeakPtr<TouchListener>> claims_;
 };

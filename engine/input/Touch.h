@@ -41,6 +41,10 @@ class TouchListener : public Ref {
   friend class InputDispatcher;
   friend class Node;
 
+  bool isPresent() const { return onStage_ && !removed_; }
+  bool isListening() const { return enabled && isPresent(); }
+  bool hearsAllFingers() const { return onFingersBegan || onFingersMoved || onFingersEnded; }
+
   using Rank = std::vector<int64_t>;  // the greater is asked first
   std::function<Rank()> rank_;
   bool onStage_ = true;

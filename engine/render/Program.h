@@ -20,18 +20,19 @@ class Program : public Ref {
 
   // Null, with a log line, when the sources do not compile. Programs of the same sources share the compiled code.
   static RefPtr<Program> compile(const std::string& vertexSource, const std::string& fragmentSource);
-  explicit Program(unsigned handle) : handle_(handle) {}
+  struct Code;
+  explicit Program(const Code& code) : code_(code) {}
 
-  // Draws queued before a change still get the old value.
+  // A uniform that was never set is zero. Draws queued before a change still get the old value.
   using Uniform = std::variant<int, float, Vec2, glm::vec4, RefPtr<Texture>>;
   void set(const std::string& name, const Uniform& value);
   void setTexture(const std::string& name, Texture* texture) { set(name, RefPtr<Texture>(texture)); }
 
   // Selects the program on the device and sends its uniforms. The renderer calls it.
-  void use(const glm::vec4& projection) const;
+  void use(const glm::vec4& projection, const Texture* texture) const;
 
  private:
-  unsigned handle_;
+  const Code& code_;
   std::map<std::string, Uniform> uniforms_;
 };
 

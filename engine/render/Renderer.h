@@ -66,19 +66,24 @@ class Renderer {
   Target& target() { return targets_.back(); }
   const Target& target() const { return targets_.back(); }
   // Appends the vertices and answers the index of the first, or nothing when they cannot be seen.
-  std::optional<uint16_t> append(Material material, const Transform& transform, std::span<const Vertex> vertices);
+  std::optional<uint16_t> append(const Material& material, const Transform& transform,
+                                 std::span<const Vertex> vertices);
+  // Flushes, for a change to the target's state that the next draw will send to the device.
+  Target& changeTarget();
   void applyTarget();
   void applyStencil();
+  void applyBlend();
   Program* programForBatch();
 
   std::vector<Target> targets_{1};
   bool screenEnabled_ = true;
+  bool targetApplied_ = false;
   long drawCalls_ = 0;
 
   Material material_;
   RefPtr<Texture> heldTexture_;
   RefPtr<Program> heldProgram_;
-  bool tinted_ = false;
+  bool tinted_ = false, translucent_ = false;
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
 };

@@ -15,6 +15,7 @@ class Image;
 class Texture : public Ref {
  public:
   enum class Filter { Nearest, Linear };
+  static constexpr int kMostOutlineCorners = 8;
 
   explicit Texture(const Image& image, std::string path = "");
   // A transparent texture to draw into.
@@ -26,6 +27,9 @@ class Texture : public Ref {
   Size size() const { return Size(width_, height_); }
   // The path it was first asked for by; empty unless it came from a file.
   const std::string& path() const { return path_; }
+
+  // Replaces a block of pixels, counted from the first row's start.
+  void update(int column, int row, const Image& block);
 
   // Linear at first. Coordinates outside the texture are clamped unless it repeats.
   void setFilter(Filter filter);

@@ -7,8 +7,6 @@ namespace engine {
 // Owns the stack of scenes and makes the frames.
 class Director {
  public:
-  Director();
-
   // Changes take effect when the current step ends. Each gives the new scene enter and transition-finished; the old
   // one exits and, unless it is only covered, is cleaned up. A null scene is ignored; popping the last one quits.
   void runScene(Scene* scene) { pushScene(scene); }
@@ -19,10 +17,9 @@ class Director {
   bool isFading() const;
   // Whether a fade is running or a change is waiting for the step's end.
   bool isChangingScene() const;
-  bool isOnStack(const Scene* scene) const;
 
   // Always on stage, drawn above every scene and asked first for touches.
-  Layer& overlay() { return *overlay_; }
+  Layer& overlay();
 
   // The drawing surface in pixels. Setting it also makes a point one pixel.
   Size getFrameSize() const { return frameSize_; }
@@ -50,8 +47,10 @@ class Director {
   void shutDown();
 
  private:
+  friend class FadeTransition;
   void changeScene();
   void finishFade(FadeTransition& fade);
+  // Takes a scene off the stage, and cleans it up unless it is only covered.
   void retire(Scene* scene);
 
   std::vector<RefPtr<Scene>> stack_;

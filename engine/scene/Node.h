@@ -146,8 +146,6 @@ class Node : public Ref {
   void insertInOrder(Node* child);
   void setOnStage(bool onStage);
   void forEachChild(void (Node::*operation)());
-  void drawChildren(Renderer& renderer, const Transform& toTarget, std::vector<RefPtr<Node>>::const_iterator first,
-                    std::vector<RefPtr<Node>>::const_iterator last);
   TouchListener::Rank touchRank() const;
 
   Node* parent_ = nullptr;
@@ -162,7 +160,7 @@ class Node : public Ref {
   std::optional<Transform> additional_;
   Color color_ = kWhite;
   bool ignoresAnchor_ = false, visible_ = true, cascadesColor_ = false;
-  bool onStage_ = false, transitionFinished_ = false;
+  bool onStage_ = false, transitionFinished_ = false, exiting_ = false;
 
   Timers actions_{this}, timers_{this};
   std::vector<RefPtr<TouchListener>> touchListeners_;

@@ -23,6 +23,7 @@ class RenderTexture : public Node {
   Image toImage();
 
   Texture* getTexture() const { return framebuffer_->texture(); }
+  // It is this node's child; remove it from here before giving it another parent.
   Sprite* getSprite() const { return sprite_; }
 
  private:

@@ -1,0 +1,45 @@
+#include "engine/render/TextureCache.h"
+
+#include <thread>
+
+#include "engine/core/Lasting.h"
+#include "engine/core/Mailbox.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+TextureCache& textures() { return lasting<TextureCache>(); }
+
+Texture* TextureCache::find(const std::string& file) const {
+  const auto found = byFile_.find(file);
+  return found != byFile_.end() ? found->second.get() : nullptr;
+}
+
+Texture* TextureCache::load(const std::string& path) {
+  const std::string file = files().resolve(path);
+  if (Texture* cached = find(file)) return cached;
+  const auto image = Image::load(path);
+  if (!image) return nullptr;
+  return byFile_[file] = makeRef<Texture>(*image, path);
+}
+
+void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
+  // The worker only moves `done` along: what that holds is counted on the engine's thread alone.
+  auto finish = std::make_shared<std::function<void(Texture*)>>(std::move(done));
+  std::thread([this, path, file = files().resolve(path), finish = std::move(finish)]() mutable {
+    auto image = Image::decode(readFile(file).value_or(""));
+    postToNextFrame([this, path, file, image = std::move(image), finish = std::move(finish)] {
+      if (image && !find(file)) byFile_[file] = makeRef<Texture>(*image, path);
+      (*finish)(load(path));  // which also reports a bad file
+    });
+  }).detach();
+}
+
+void TextureCache::forget(const std::string& path) { byFile_.erase(files().resolve(path)); }
+
+void TextureCache::purgeUnused() {
+  std::erase_if(byFile_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+}
+
+}  // namespace engine
