@@ -68,6 +68,8 @@ class Drawing(Movable):
 
     def clipped(self, *shapes):
         """Only what lies inside any of the shapes."""
+        # The renderer joins them into one path, in which opposite windings would cancel out.
+        shapes = [shape.clockwise() for shape in shapes] if len(shapes) > 1 else shapes
         clip = Definition("clipPath", "".join(f'<path d="{shape}" clip-rule="{shape.rule}"/>' for shape in shapes))
         window = Box.around(corner for shape in shapes for corner in shape.bounds.corners)
         return self._wrapped(self.bounds and self.bounds.overlap(window), clip_path=clip)

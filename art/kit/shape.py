@@ -67,6 +67,12 @@ class Shape(Movable):
         """The same outline, run backwards."""
         return Shape((Contour(points[::-1], closed) for points, closed in self.contours[::-1]), self.rule)
 
+    def clockwise(self):
+        """The same shape, run clockwise on the whole."""
+        points = [point for contour in self.contours[:1] for point in contour.points]
+        area = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))
+        return self if area >= 0 else self.reversed()
+
     def closed(self):
         """With every contour closed."""
         return Shape((Contour(points, True) for points, _ in self.contours), self.rule)
