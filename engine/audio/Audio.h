@@ -60,8 +60,6 @@ class Audio {
     bool loop = false;
   };
 
-  Audio() = default;
-
   std::string loadEffect(const std::string& path);
   bool isBusy(int channel) const;
   int leastNeededChannel() const;

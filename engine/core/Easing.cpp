@@ -56,15 +56,15 @@ float eased(Ease ease, float t) {
 
 std::optional<Ease> easeNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, Ease> kNames[] = {{"linear", Ease::Linear},
-                                                                 {"hold", Ease::Hold},
+                                                                 {"step", Ease::Hold},
                                                                  {"in", Ease::In},
                                                                  {"out", Ease::Out},
-                                                                 {"in-out", Ease::InOut},
-                                                                 {"back-in", Ease::BackIn},
-                                                                 {"back-out", Ease::BackOut},
-                                                                 {"back-in-out", Ease::BackInOut},
-                                                                 {"elastic-out", Ease::ElasticOut},
-                                                                 {"bounce-out", Ease::BounceOut}};
+                                                                 {"smooth", Ease::InOut},
+                                                                 {"back_in", Ease::BackIn},
+                                                                 {"back_out", Ease::BackOut},
+                                                                 {"back_in_out", Ease::BackInOut},
+                                                                 {"elastic", Ease::ElasticOut},
+                                                                 {"bounce", Ease::BounceOut}};
   for (const auto& [known, ease] : kNames)
     if (known == name) return ease;
   return std::nullopt;

@@ -83,7 +83,7 @@ class Node : public Ref {
   virtual Transform getNodeToWorldTransform() const;
   Vec2 convertToWorldSpace(Vec2 local) const { return transformPoint(getNodeToWorldTransform(), local); }
   Vec2 convertToNodeSpace(Vec2 world) const { return transformPoint(inverted(getNodeToWorldTransform()), world); }
-  Rect getLocalBounds() const { return {{0, 0}, contentSize_}; }
+  virtual Rect getLocalBounds() const { return {{0, 0}, contentSize_}; }
   // The upright box around the content, in the parent's space and in the world.
   virtual Rect getBoundingBox() const { return transformRect(getNodeToParentTransform(), getLocalBounds()); }
   Rect getWorldBounds() const { return transformRect(getNodeToWorldTransform(), getLocalBounds()); }
@@ -99,6 +99,7 @@ class Node : public Ref {
   Color getColor() const { return color_; }
   void setColor(Color color) { color_ = color.withAlpha(color_.a); }
   // Lets colour and opacity apply to the whole subtree.
+  bool cascadesColor() const { return cascadesColor_; }
   void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
 
   // These drive the hooks below, and do nothing when repeated. enter() also starts a subtree that has no parent.
