@@ -49,7 +49,7 @@ def _background():
         palm(230, 40).at(-4, 170, 0.72) + palm(210, -44).at(640, 166, 0.72),
         bunting((SCREEN.x, -200), (SCREEN.right, -190), 40),
         pool(BASIN, coping=16, wall=22, flatness=0.65),
-        pool_ladder().at(330, 288, 0.7),
+        pool_ladder().at(96, 392, 0.7),
         ground_shadow(286, 1044, 70, 30, DECK_SHADOW) + swim_ring().at(280, 1030, 0.8),
         ground_shadow(406, 1066, 32, 10, DECK_SHADOW) + beach_ball(34).at(400, 1034),
         near_corners(),

@@ -43,7 +43,9 @@ def _drink_frames():
         sitter = _playing(JASMINE, pose.SITTING.but(left_arm=arm), expression)
         sitter.holding(LEFT, juice().at(0, 14, (-0.5, 0.5), tilt))
         figure = sitter.drawing().at(*SEAT, SCALE)
-        yield ground_shadow(SEAT[0] + 6, SEAT[1] + 4, 30, 8, DECK_SHADOW) + _in_water(figure, SEAT[0] + 4, SEAT[1] + 82, 24)
+        yield ground_shadow(SEAT[0] + 6, SEAT[1] + 4, 30, 8, DECK_SHADOW) + _in_water(
+            figure, SEAT[0] - 8, SEAT[1] + 82, 24
+        )
 
 
 def _dive_frames():
@@ -53,7 +55,7 @@ def _dive_frames():
     wings = Arm(62, 74, 84, hands.OPEN)
     ready = Pose(wings, wings, Leg(-2, -1, 0), Leg(-2, -1, 0), sway=0)
     leaping = pose.DIVING.but(left_leg=Leg(4, 30, 40), right_leg=Leg(-8, -26, -40))
-    yield ground_shadow(336, 280, 28, 7, DECK_SHADOW) + diver(ready, "smile").at(332, 126 + 12, SCALE * 0.96)
+    yield ground_shadow(336, 280, 28, 7, DECK_SHADOW) + diver(ready, "cheer").at(332, 138, SCALE * 0.96)
     yield ground_shadow(356, 280, 22, 5, DECK_SHADOW) + diver(leaping, "laugh").at(392, 166, SCALE, 48)
     yield _in_water(diver(pose.DIVING, "relaxed").at(ENTRY[0] - 42, ENTRY[1] - 124, SCALE, 158), *ENTRY, 26)
     yield _in_water(diver(pose.CHEERING, "laugh").at(ENTRY[0], ENTRY[1] + 76, SCALE), ENTRY[0], ENTRY[1] + 30, 40)
