@@ -68,6 +68,7 @@ void Texture::setFilter(Filter filter) {
   bindForChange();
   for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, direction, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+  usesMipmaps_ = false;
 }
 
 void Texture::setRepeating(bool repeating) {
@@ -80,6 +81,7 @@ void Texture::generateMipmaps() {
   setFilter(Filter::Linear);
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  usesMipmaps_ = true;
 }
 
 }  // namespace engine

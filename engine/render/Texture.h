@@ -36,6 +36,7 @@ class Texture : public Ref {
   void setRepeating(bool repeating);
   // Builds mipmaps of the present content and uses them when the texture is drawn small.
   void generateMipmaps();
+  bool usesMipmaps() const { return usesMipmaps_; }
 
   bool isOpaque() const { return opaque_; }
   // A convex polygon, in pixels from the first row's start, outside which all is transparent. Empty when all is.
@@ -48,7 +49,7 @@ class Texture : public Ref {
 
   int width_, height_;
   std::string path_;
-  bool opaque_ = false;
+  bool opaque_ = false, usesMipmaps_ = false;
   std::vector<Vec2> outline_;
   unsigned handle_ = 0;
 };

@@ -16,6 +16,9 @@ class Skin : public Sprite {
   Transform getNodeToParentTransform() const override;
   Transform getNodeToWorldTransform() const override;
 
+ protected:
+  void draw(Renderer& renderer, const Transform& toTarget) override;
+
  private:
   friend class Bone;
 

@@ -32,12 +32,14 @@ void ScrollView::addChild(Node* child, std::optional<int> zOrder, std::optional<
 
 void ScrollView::setContentSize(Size size) {
   Panel::setContentSize(size);
-  fitInner();
+  inner_->fitTo(neededInnerSize());
+  setOffset(offset_);
 }
 
 void ScrollView::setInnerSize(Size size) {
   wantedInnerSize_ = size;
-  fitInner();
+  inner_->setContentSize(neededInnerSize());
+  setOffset(offset_);
 }
 
 void ScrollView::setDirection(Direction direction) {
@@ -45,9 +47,8 @@ void ScrollView::setDirection(Direction direction) {
   setOffset(0);
 }
 
-void ScrollView::fitInner() {
-  inner_->fitTo(Size(glm::max(wantedInnerSize_.extent(), getContentSize().extent())));
-  setOffset(offset_);
+Size ScrollView::neededInnerSize() const {
+  return Size(glm::max(wantedInnerSize_.extent(), getContentSize().extent()));
 }
 
 float ScrollView::getMaxOffset() const {

@@ -39,7 +39,7 @@ class ScrollView : public Panel {
   void letGo();
   bool coast(float seconds);
   void setOffset(float offset);
-  void fitInner();
+  Size neededInnerSize() const;
 
   RefPtr<Widget> inner_;
   Size wantedInnerSize_;
