@@ -71,6 +71,11 @@ def _in_tub(colour, place):
     return tied(colour).at(*place).clipped(above_lip)
 
 
+def full_tub():
+    """The tub with all its balloons."""
+    return group(_tub(), map(_in_tub, COLOURS, TUB_PLACES))
+
+
 def _gauge_frame():
     case, tube = GAUGE_TUBE.grown(9), GAUGE_TUBE.grown(1)
     return group(

@@ -11,7 +11,7 @@ from art.kit.shapes import as_shape, ellipse, path, taper
 
 FONT_FILE = "/usr/share/fonts/opentype/lobster/lobster.otf"
 _FONT = dict(font_family="Lobster Two, Lobster", font_weight="bold", font_style="italic")
-_TWINKLE = path("M0 -1 Q.14 -.14 1 0 Q.14 .14 0 1 Q-.14 .14 -1 0 Q-.14 -.14 0 -1Z")
+_TWINKLE = path("M0 -1 C.08 -.2 .2 -.08 1 0 C.2 .08 .08 .2 0 1").symmetric()
 
 
 def seeded(name):
@@ -60,13 +60,11 @@ def shaded(shape, colour, depth=None, inside=None, outline=1.5, highlight=0.7):
 
 
 def _letter_width(letter):
-    if letter.isspace():
-        return 0.17
     if letter in "MW":
         return 0.9
     if letter.isupper() or letter in "mw":
         return 0.68
-    return 0.28 if letter in ".,!'ijlt" else 0.49
+    return 0.28 if letter in " .,!'ijlt" else 0.49
 
 
 def text(words, size, paint=WHITE, outline=None, width=0):
@@ -74,13 +72,14 @@ def text(words, size, paint=WHITE, outline=None, width=0):
 
     The outline reaches `width` beyond the letters. The bounds are a generous estimate.
     """
-    words = words.replace(" ", "\u00a0 ")  # The font's own space is so narrow that outlines would close it.
+    # The font's own space is so narrow that outlines would close it.
+    content = escape(words).replace(" ", f'<tspan dx="{size * 0.08:.1f}"> </tspan>')
     reach = size * (0.3 + sum(map(_letter_width, words))) / 2
     bounds = Box(-reach, -size * 0.9, 2 * reach, size * 1.22).grown(width)
 
     def layer(**values):
         style = attributes(font_size=size, text_anchor="middle", **_FONT, **values)
-        return Drawing(f"<text{style}>{escape(words)}</text>", bounds, definitions_of(*values.values()))
+        return Drawing(f"<text{style}>{content}</text>", bounds, definitions_of(*values.values()))
 
     return group(outline and layer(fill=outline, stroke=outline, stroke_width=2 * width), layer(fill=paint))
 

@@ -65,13 +65,13 @@ def _grabber_pictures(name, grabber, loads):
         yield Picture(f"{WORKING}/{name}{number}_u.png", load.at(*GRABBER_JAWS) + _held(grabber(5)), GRABBER_BOX)
 
 
-def _net(sag, catch=None):
+def net(sag, catch=None):
     """The hoop lies around the origin and the pole runs to the right."""
     reach = math.dist(NET_HOOP, NET_HANDLE)
     mesh = pattern(line((0, 9), (0, 0), (9, 0)).stroke(tones(AQUA).ink, 2.2, 0.7), 9, 9, 45)
     bag = path(f"M-58 -10 C-76 30 -70 {sag} -26 {sag} C14 {sag} 46 30 58 -10 C40 -42 -40 -42 -58 -10Z")
     hoop = ellipse(0, -10, 58, 26)
-    net = group(
+    whole = group(
         bag.fill(linear("#a4e4f4d0", "#f0fcffd0"), tones(AQUA).ink, 1.5) + bag.fill(mesh),
         catch,
         rect(56, -16, reach - 60, 12).fill(metal(STEEL, (0, 1)), tones(STEEL).ink),
@@ -81,7 +81,7 @@ def _net(sag, catch=None):
         shine("M-55 -19 C-44 -35 -6 -39 20 -35", 4),
         rect(52, -20, 20, 20, 5).fill(metal(GOLD, (0, 1)), tones(GOLD).ink),
     )
-    return net.at(*NET_HOOP, rotate=heading(NET_HOOP, NET_HANDLE))
+    return whole.at(*NET_HOOP, rotate=heading(NET_HOOP, NET_HANDLE))
 
 
 def _sponge():
@@ -119,9 +119,9 @@ def _arrow(size, colour):
 def assets():
     yield from _grabber_pictures("towel", _tongs, map(hanging_towel, TOWEL_COLOURS))
     yield from _grabber_pictures("garbage", _picker, (piece.at(-2, 10) for piece in garbage()))
-    yield Picture(f"{RESTING}/string_bag.png", _laid_down(_net(54)), NET_BOX)
-    yield Picture(f"{RESTING}/string_bag_u.png", _net(60), NET_BOX)
-    yield Picture(f"{RESTING}/string_bag_s.png", _net(62, leaf(LEAF_TONES[0]).at(-16, 34)), NET_BOX)
+    yield Picture(f"{RESTING}/string_bag.png", _laid_down(net(54)), NET_BOX)
+    yield Picture(f"{RESTING}/string_bag_u.png", net(60), NET_BOX)
+    yield Picture(f"{RESTING}/string_bag_s.png", net(62, leaf(LEAF_TONES[0]).at(-16, 34)), NET_BOX)
     yield Picture(f"{RESTING}/sponge.png", _sponge(), SPONGE_BOX)
     yield Picture(f"{RESTING}/broom.png", _broom(), Box.centred(104, 250))
     yield Picture(f"{RESTING}/arrow.png", _arrow(50, PINK).rotated(135), Box.centred(68, 68))

@@ -7,7 +7,8 @@ from art.kit import GOLD, LIME, PARTY_COLOURS, PINK, RED, SKY, WHITE, Box, arc, 
 from art.kit import ellipse, glow, group, heart, lighter, linear, metal, path, polygon, radial, rect, ribbon, seeded
 from art.kit import shaded, shine, sparkle, sphere, spread, star, tones
 
-RING = ellipse(0, 0, 84, 47).minus(path("M-36 -8 C-30 12 30 12 36 -8 C26 -24 -26 -24 -36 -8Z"))
+RING_HOLE = path("M-36 -8 C-30 12 30 12 36 -8 C26 -24 -26 -24 -36 -8Z")
+RING = ellipse(0, 0, 84, 47).minus(RING_HOLE)
 _RING_STRIPES = path(
     "M-22 0 C-40 10 -52 26 -48 50 L-8 50 C-14 30 -12 14 -6 0Z M24 -2 C44 6 58 22 56 44 L90 10 C74 -8 54 -14 30 -10Z"
     " M10 -16 C16 -30 26 -42 40 -48 L0 -52 C-4 -40 -4 -28 -4 -16Z"
@@ -144,3 +145,9 @@ def twinkles(box, count=12, seed=0, size=12):
     return group(
         sparkle(*box.point(chance.random(), chance.random()), size * chance.uniform(0.4, 1)) for _ in range(count)
     )
+
+
+def round_balloon(radius, colour):
+    """One of the balloons of which garlands are made, around the origin."""
+    ball = circle(0, 0, radius).fill(sphere(colour), tones(colour).shade, 1)
+    return ball + shine(arc(0, 0, radius * 0.72, radius * 0.72, 195, 255), radius * 0.2)

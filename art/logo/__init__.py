@@ -1,0 +1,1 @@
+"""The first picture of the game."""
