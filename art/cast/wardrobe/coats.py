@@ -19,12 +19,11 @@ class _Front:
 
     def __init__(self, hem, gap=15, flare=0, cutaway=0):
         self.opening = smooth([(14.6, -193), (14, -160), (14.6, BUST + 8), (gap, hem + 4 - cutaway)])
-        reach = half_width(min(hem, 10)) + _EASE + flare
-        heights = spread(6, -148, hem)
-        side = smooth((half_width(min(y, 10)) + _EASE + flare * share, y) for y, share in zip(heights, spread(6)))
+        places = zip(spread(8, -148, hem), spread(8))
+        self.side = smooth((half_width(y) + _EASE + flare * share**2, y) for y, share in places)
+        reach = self.side.point(1)[0]
         self.hem = smooth([self.opening.point(1), ((gap + reach) / 2, hem + 3.4), (reach, hem)])
-        self.side = side
-        self.shape = _SHOULDER.then(side).then(self.hem.reversed()).then(self.opening.reversed()).closed()
+        self.shape = _SHOULDER.then(self.side).then(self.hem.reversed()).then(self.opening.reversed()).closed()
 
 
 def _both(body, draw):
@@ -75,7 +74,7 @@ def denim_jacket(body, cloth, badge=None):
 
 @garment
 def blazer(body, cloth, trim=WHITE):
-    fabric, front = as_fabric(cloth), _Front(-12, 22, 3)
+    fabric, front = as_fabric(cloth), _Front(-26, 22, 13)
 
     def half(place):
         welt = trims.binding(place(line((26, -44), (38, -47))), trim, 2.4)
@@ -106,7 +105,7 @@ def bolero(body, cloth, trim=WHITE):
 @garment
 def kimono(body, cloth, trim):
     """A long beach wrap with wide sleeves and tassels."""
-    fabric, front = as_fabric(cloth), _Front(150, 40, 30)
+    fabric, front = as_fabric(cloth), _Front(58, 32, 38)
 
     def half(place):
         tassels = combined(line(point, (point[0], point[1] + 11)) for point in place(front.hem).points(9))
@@ -123,7 +122,7 @@ def kimono(body, cloth, trim):
 
 @garment
 def hoodie(body, cloth, sleeves, trim=WHITE):
-    fabric, front = as_fabric(cloth), _Front(-40, 17, 2)
+    fabric, front = as_fabric(cloth), _Front(-46, 17, 6)
 
     def half(place):
         details = place(path("M32 -84 Q30 -66 40 -60")).stroke(fabric.tones.ink, 1.1) + place(front.hem).stroke(
@@ -150,7 +149,7 @@ def hoodie(body, cloth, sleeves, trim=WHITE):
 @garment
 def cardigan(body, cloth, trim=WHITE):
     """Knitted in cables, with patch pockets."""
-    fabric, front = as_fabric(cloth), _Front(36, 26, 6)
+    fabric, front = as_fabric(cloth), _Front(-4, 23, 16)
     cable = smooth((x + 11 + 2 * (-1) ** index, y) for index, (x, y) in enumerate(front.opening.points(34)))
     twin = smooth((x + 11 - 2 * (-1) ** index, y) for index, (x, y) in enumerate(front.opening.points(34)))
 
@@ -158,7 +157,7 @@ def cardigan(body, cloth, trim=WHITE):
         knit = place(cable + twin).stroke(fabric.tones.shade, 1.1) + place(front.hem).stroke(
             fabric.tones.shade, 18, 0.6, (1, 2), "butt"
         )
-        pocket = as_fabric(trim).sewn(place(rect(29, -6, 19, 21, 5)), depth=1.4)
+        pocket = as_fabric(trim).sewn(place(rect(30, -40, 17, 19, 5)), depth=1.4)
         band = trims.binding(place(front.opening), trim, 4) + trims.buttons(
             place(front.opening).points(6, 0.25, 0.93), fabric.tones, 1.5
         )

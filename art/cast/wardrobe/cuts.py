@@ -7,13 +7,12 @@ from art.cast.body import ARMPITS, BUST, CROTCH, RIBS, WAIST, flank, half_width
 from art.cast.limb import JOINT
 from art.kit import WHITE, combined, ellipse, group, line, linear, path, rect, smooth, taper
 
-SPORT_NECK = path("M0 -154 C13 -154 22 -164 23.4 -186.4")
+SPORT_NECK = path("M0 -153 C18 -153 23 -157 23.4 -186.4")
 SCOOP_NECK = path("M0 -159 C12 -159 20 -168 20.6 -188")
 CREW_NECK = path("M0 -176 C8 -176 14 -182 15 -191")
-BOAT_NECK = path("M0 -173 C10 -173 18 -178 21 -188")
 V_NECK = path("M0 -156 C7 -162 15 -176 17.6 -189.6")
-SQUARE_NECK = path("M0 -159 L17 -160 Q20 -160.4 20.2 -164 L20.8 -188")
-SWEETHEART_NECK = path("M0 -156 C4 -164 13 -166 20.6 -162 L21 -188")
+SQUARE_NECK = path("M0 -162 L17 -163 Q20 -163.4 20.2 -167 L20.8 -188")
+SWEETHEART_NECK = path("M0 -156 C4 -165 13 -168 20.6 -165 L21 -188")
 
 SPORT_ARMHOLE = path("M29.6 -184.2 C29 -168 30 -154 35.8 -145")
 STRAP_ARMHOLE = path("M31.6 -184 C31.4 -168 32.4 -156 36.8 -148")

@@ -6,7 +6,7 @@ from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.cast.wardrobe.skirts import Skirt
 from art.cast.wardrobe.tops import centre_line, puff_sleeves, shoulder_frill
-from art.kit import GOLD, WHITE, group, line, path, smooth, sparkle
+from art.kit import GOLD, WHITE, group, line, path, smooth, sparkle, tones
 
 _PRINCESS_SEAMS = path("M22 -128 Q16 -104 14 -72").mirrored()
 
@@ -30,8 +30,8 @@ def sundress(body, cloth, sash, trim=WHITE):
 @garment
 def maxi_dress(body, cloth, trim=GOLD):
     """High-waisted and flowing to the ankles, with a deep flounce."""
-    fabric, cut = as_fabric(cloth), Skirt(RIBS + 6, 258, 36, folds=6, bell=1.2)
-    yield TRUNK, cut._replace(hem=316, flare=56, folds=11, bell=2.2).draped(body, fabric.plain())
+    fabric, cut = as_fabric(cloth), Skirt(RIBS + 6, 244, 36, folds=6, bell=1.2)
+    yield TRUNK, cut._replace(hem=304, flare=56, folds=11, bell=2.2).draped(body, fabric.plain())
     yield TRUNK, cut.draped(body, fabric)
     crossing = body.posed("M0 -156 Q-10 -128 -30 -106").stroke(fabric.tones.ink, 1)
     yield TRUNK, cuts.bodice(body, fabric, cuts.V_NECK, RIBS + 6, details=crossing)
@@ -67,8 +67,10 @@ def tea_dress(body, cloth, belt, trim=WHITE):
 def tennis_dress(body, cloth, trim):
     """Sleeveless, with a collar and a short pleated skirt from the hips."""
     fabric, cut = as_fabric(cloth), Skirt(-30, 86, 28, folds=12)
-    yield TRUNK, cut.pleated(body, fabric.plain(), (cut.row(body, 0.76) + cut.row(body, 0.85)).stroke(trim, 3.4))
-    placket = body.posed(line((0, -174), (0, -140))).stroke(trim, 7)
+    yield TRUNK, cut.pleated(
+        body, fabric.plain(), (cut.row(body, 0.76) + cut.row(body, 0.85)).stroke(tones(trim).base, 3.4)
+    )
+    placket = body.posed(line((0, -174), (0, -140))).stroke(tones(trim).base, 7)
     yield TRUNK, cuts.bodice(body, fabric, cuts.CREW_NECK, -28, details=placket) + trims.belt(body, -34, 9, trim)
     yield TRUNK, trims.buttons(centre_line(body, -164, -143, 3), radius=1.8) + trims.collar(body, trim)
 
@@ -76,8 +78,8 @@ def tennis_dress(body, cloth, trim):
 @garment
 def mermaid_gown(body, cloth, top, fin):
     """Close to the knee, where it bursts into a tail."""
-    fabric, cut = as_fabric(cloth), Skirt(WAIST, 176, -9, bell=3)
-    tail = Skirt(150, 322, 62, folds=9, bell=1.1, narrowing=14)
+    fabric, cut = as_fabric(cloth), Skirt(WAIST, 166, -9, bell=3)
+    tail = Skirt(140, 306, 62, folds=9, bell=1.1, narrowing=14)
     yield TRUNK, tail.draped(body, as_fabric(fin)) + tail._replace(hem=250, flare=44, folds=7).draped(
         body, fabric.plain()
     )
@@ -90,7 +92,7 @@ def mermaid_gown(body, cloth, top, fin):
 @garment
 def ball_gown(body, cloth, underskirt, trim=WHITE):
     """A bell to the floor under a swagged overskirt."""
-    fabric, cut = as_fabric(cloth), Skirt(WAIST, 304, 82, folds=9, bell=0.7)
+    fabric, cut = as_fabric(cloth), Skirt(WAIST, 290, 76, folds=9, bell=0.7)
     yield from puff_sleeves(body, fabric.plain(), trim)
     yield TRUNK, trims.frill(cut.row(body, 0.99), trim, 19, 15) + cut.draped(body, as_fabric(underskirt))
     for side in (-1, 1):
@@ -108,7 +110,7 @@ def ball_gown(body, cloth, underskirt, trim=WHITE):
     yield TRUNK, cuts.bodice(
         body, fabric.plain(), cuts.SQUARE_NECK, WAIST, cuts.SLEEVED_ARMHOLE, lacing.stroke(trim, 1.5)
     )
-    yield TRUNK, trims.lace(body.posed(line((-20, -160), (20, -160))), trim) + trims.belt(body, WAIST - 4, 7, trim)
+    yield TRUNK, trims.lace(body.posed(line((-20, -163), (20, -163))), trim) + trims.belt(body, WAIST - 4, 7, trim)
     yield TRUNK, trims.corsage(trim, 9).at(*body.point(0, WAIST + 4))
 
 

@@ -24,7 +24,7 @@ def puff_sleeves(body, fabric, trim):
 
 def shoulder_frill(body, cloth):
     """A deep flounce along the scoop neckline."""
-    return trims.frill(body.posed("M-27 -186 C-18 -155 18 -155 27 -186"), cloth, 19, 7)
+    return trims.frill(body.posed("M-20 -188.6 C-19 -156 19 -156 20 -188.6"), cloth, 20, 5.6)
 
 
 @garment
@@ -115,5 +115,5 @@ def swing_top(body, cloth, trim=WHITE):
     yield TRUNK, cuts.bodice(body, fabric, cuts.SQUARE_NECK, RIBS)
     fall = Skirt(RIBS - 8, HEM + 6, 9, folds=6, bell=0.5)
     yield TRUNK, trims.frill(fall.row(body, 0.96), trim, 9, 8) + fall.draped(body, fabric)
-    yield TRUNK, trims.belt(body, RIBS - 11, 4, trim) + trims.lace(body.posed(line((-20, -160), (20, -160))), trim)
+    yield TRUNK, trims.belt(body, RIBS - 11, 4, trim) + trims.lace(body.posed(line((-20, -163), (20, -163))), trim)
     yield TRUNK, group(trims.bow(trim, 0.4).at(*body.point(side * 26, -178), 0.4, side * 20) for side in (-1, 1))
