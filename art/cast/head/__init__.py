@@ -9,6 +9,7 @@ from typing import NamedTuple
 
 from art.cast.hair import STYLES, drawn_back
 from art.cast.head import cosmetics, eyes, mouth
+from art.cast.head.bust import bust
 from art.cast.outline import face_outline
 from art.cast.head.skin import skin
 from art.kit import WHITE, glow, group, path
@@ -101,8 +102,8 @@ def front_hair(model, style=None):
 
 
 def head(model, expression="smile", made_up=True, style=None):
-    """All of her head in one drawing, for where there is no body to go between the layers."""
-    return back_hair(model, style) + face(model, expression, made_up) + front_hair(model, style)
+    """Her head and shoulders in one drawing, for where she has no body of her own."""
+    return back_hair(model, style) + bust(model) + face(model, expression, made_up) + front_hair(model, style)
 
 
 @cache

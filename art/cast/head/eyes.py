@@ -1,7 +1,7 @@
 """Eyes and brows. One side is drawn and mirrored, except for the catchlights."""
 
-from art.kit import WHITE, alpha, circle, combined, ellipse, glow, group, line, linear, mix, path, polar, ribbon
-from art.kit import smooth, spread, taper
+from art.kit import WHITE, alpha, as_shape, circle, combined, ellipse, glow, group, line, linear, mix, path, polar
+from art.kit import ribbon, smooth, spread, taper
 
 LASH = "#2c1420"
 PUPIL = "#170c18"
@@ -92,7 +92,7 @@ def eye(model, side, state="open"):
 
 def brow(spine, width, colour):
     """A right brow: soft at the nose, with single hairs showing, and sharp at the tail."""
-    spine = path(spine)
+    spine = as_shape(spine)
     hairs = combined(
         line(spine.point(at, width * 0.3), spine.point(at + 0.08, -width * 0.4)) for at in spread(9, 0, 0.6)
     )

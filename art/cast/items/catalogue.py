@@ -3,7 +3,7 @@
 from art.kit import Box, Picture
 
 ROOT = "content/makeup"
-ICON_BOX = Box.centred(76, 76)
+ICON_BOX = Box.centred(82, 82)
 
 
 def item_path(category, number):

@@ -5,6 +5,7 @@ from art.cast.items.catalogue import item_icons, item_pictures
 from art.cast.items.trinkets import SILVER, bead, blossom, bow, butterfly, enamel, jewel, leaf, seashell, starfish
 from art.kit import AQUA, CORAL, GOLD, PINK, RED, SKY, VIOLET, WHITE, Tones, circle, combined, drop, ellipse, group
 from art.kit import heart, linear, metal, path, pattern, ribbon, shaded, shine, sparkle, spread, taper, tones
+from art.kit.scenery.plants import hibiscus
 
 ALICE_BAND = path("M-176 -130 C-170 -330 170 -330 176 -130")
 STRAW = Tones("#fff4cc", "#fadc94", "#dca454", "#a87030")
@@ -25,7 +26,7 @@ def hair_flower(colour=PINK):
         leaf(90, -50),
         blossom(30, WHITE).at(46, -46),
         blossom(24, GOLD, WHITE).at(-30, 58),
-        blossom(60, colour),
+        hibiscus(colour),
     ).at(-146, -192)
 
 

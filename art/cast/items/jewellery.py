@@ -2,10 +2,10 @@
 
 from art.cast import boxes
 from art.cast.items.catalogue import item_icons, item_pictures
-from art.cast.items.trinkets import LEAF, SILVER, bead, blossom, bow, butterfly, chain, enamel, jewel, leaf
+from art.cast.items.trinkets import SILVER, bead, blossom, bow, butterfly, chain, enamel, jewel, leaf
 from art.cast.items.trinkets import seashell, starfish, tassel
 from art.cast.outline import EAR_LOBE
-from art.kit import AQUA, CORAL, GOLD, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, circle, drop, ellipse, group
+from art.kit import AQUA, CORAL, GOLD, LIME, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, circle, drop, ellipse, group
 from art.kit import heart, metal, path, ribbon, spread, star, tones
 
 CHOKER = path("M-44 166 C-24 184 24 184 44 166")
@@ -23,7 +23,7 @@ def _hoop():
 
 
 def _cherries():
-    stalks = path("M0 0 C-2 18 -6 30 -12 42 M0 0 C6 16 10 34 11 50").stroke(LEAF.shade, 3)
+    stalks = path("M0 0 C-2 18 -6 30 -12 42 M0 0 C6 16 10 34 11 50").stroke(tones(LIME).shade, 3)
     return group(stalks, leaf(26, 20), bead(13, RED).at(-12, 48), bead(13, RED).at(11, 57), bead(5, GOLD))
 
 

@@ -4,10 +4,10 @@ from functools import cache
 
 from art.kit import GOLD, WHITE, Tones, as_shape, circle, combined, ellipse, glow, group, line, linear, metal, path
 from art.kit import polar, radial, shine, sphere, spread, star, taper, tones
+from art.kit.scenery import plants
 
 PEARL = Tones(WHITE, "#fff0f4", "#d8b0d0", "#b088b0")
 SILVER = Tones(WHITE, "#dce4f4", "#98a4c8", "#687498")
-LEAF = Tones("#b8f0a0", "#48c070", "#24945c", "#1c7450")
 
 
 @cache
@@ -57,9 +57,8 @@ def blossom(radius, colour, heart=GOLD, petals=5):
 
 
 def leaf(length, rotate):
-    """A leaf that grows from the origin."""
-    blade = path("M0 0 C14 -22 44 -20 64 0 C44 20 14 22 0 0Z").fill(linear(LEAF.base, LEAF.shade), LEAF.ink)
-    return (blade + taper("M2 0 L58 0", 3).fill(LEAF.light)).at(0, 0, length / 64, rotate)
+    """A leaf that grows from the origin in the given direction."""
+    return plants.leaf().at(0, 0, length / 60, rotate + 90)
 
 
 def seashell(radius, colour):

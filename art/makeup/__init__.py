@@ -1,0 +1,1 @@
+"""The face spa and makeup screen."""

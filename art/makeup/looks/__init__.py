@@ -1,0 +1,1 @@
+"""What the tools put on the face, drawn in head space."""

@@ -1,0 +1,104 @@
+"""What the face spa puts on and takes off: beach grime, foam, masks and powder."""
+
+from art.cast.head.eyes import opening
+from art.cast.head.mouth import SMILE
+from art.cast.items.trinkets import bow
+from art.cast.models import LILY
+from art.cast.outline import SLIMMEST_FACE
+from art.kit import PINK, WHITE, Picture, Tones, circle, combined, darker, drop, ellipse, glow, group, heart, lighter
+from art.kit import line, path, polar, radial, seeded, shaded, shine, smooth
+from art.kit.scenery.furniture import citrus_slice
+from art.kit.scenery.water import bubble
+from art.makeup import canvases
+from art.makeup.looks.glitter import glitter
+
+FOLDER = "content/spa"
+GRIME = f"{FOLDER}/grime.png"
+POWDER = f"{FOLDER}/powder.png"
+FOAM_TINTS = {"white": "#b8d8f8", "pink": "#ff9cc8", "mint": "#70e0c8"}
+SLICE_RADIUS = 56
+MUD = Tones("#e8d0a0", "#a89468", "#786448", "#5c4830")
+EYES_AND_MOUTH = (opening(LILY.features).mirrored(), SMILE.gap(), SMILE.upper_lip(1), SMILE.lower_lip(1))
+
+
+def foam_path(tint):
+    """The picture of one blob of foam."""
+    return f"{FOLDER}/foam_{tint}.png"
+
+
+def _splash(x, y, radius):
+    chance = seeded((x, y))
+    blot = smooth(
+        (polar(radius * chance.uniform(0.55, 0.8) * (1 + index % 2 * 0.55), index * 30) for index in range(12)),
+        closed=True,
+    )
+    drops = combined(
+        circle(*polar(radius * chance.uniform(1.3, 1.7), chance.uniform(0, 360)), chance.uniform(1.5, 4))
+        for _ in range(7)
+    )
+    mud = (blot + drops).fill(radial(MUD.base, MUD.base, MUD.shade), opacity=0.92)
+    sand = glitter(blot.bounds, 11, MUD.light).clipped(blot)
+    return (glow(0, 0, radius * 2.2, radius * 1.7, MUD.shade, 0.45) + mud + sand).at(x, y, (1.15, 0.9))
+
+
+def _grime():
+    splashes = ((-88, 34, 27), (96, 22, 22), (34, -164, 24), (-58, -160, 13), (8, -2, 11), (-22, 118, 13), (72, 80, 12))
+    return group(_splash(*splash) for splash in splashes).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
+
+
+def foam(tint):
+    """A blob of lather about 56 across."""
+    paint = radial((0.35, WHITE), (1, lighter(tint, 0.15)), centre=(0.4, 0.35), radius=0.7)
+    puffs = ((-12, -10, 14), (11, -13, 12), (16, 6, 12), (-15, 10, 11), (2, 15, 12), (0, -1, 14))
+    return group((circle(*puff).fill(paint) for puff in puffs), bubble(8).at(12, -12), bubble(5).at(-12, 10))
+
+
+def _powder():
+    veil = SLIMMEST_FACE.scaled(0.92).fill("#ffe8f4", opacity=0.62).blurred(6).cropped(canvases.POWDER.box)
+    shimmer = glitter(canvases.POWDER.box, 260, "#ffe070", 1.6).clipped(SLIMMEST_FACE)
+    return (
+        (veil + shimmer).masked(glow(0, 0, 420, 290) + ellipse(0, -10, 150, 170).fill(WHITE)).without(*EYES_AND_MOUTH)
+    )
+
+
+def _slice(rind, flesh, heart_colour, seed_colour, seeds):
+    pips = combined(drop(0, -24, 3.4).scaled((1, -1), (0, -24)).rotated(360 * index / seeds) for index in range(seeds))
+    rays = combined(line(polar(12, angle), polar(44, angle)) for angle in range(0, 360, 15))
+    return group(
+        circle(0, 0, SLICE_RADIUS - 1).fill(rind, darker(rind, 0.3)),
+        circle(0, 0, SLICE_RADIUS - 6).fill(
+            radial((0.15, heart_colour), (0.6, flesh), (0.88, flesh), (1, heart_colour))
+        ),
+        rays.stroke(heart_colour, 1.4, opacity=0.5),
+        pips.fill(seed_colour),
+        shine("M-42 -10 C-38 -28 -26 -39 -10 -43", 6),
+    )
+
+
+def fruit_slices():
+    """The four eye masks, around the origin: cucumber, orange, kiwi and watermelon."""
+    return [
+        _slice("#2c9048", "#c4ec98", "#f4ffe0", WHITE, 9),
+        citrus_slice(SLICE_RADIUS),
+        _slice("#94683c", "#7cd030", "#f8fcc8", "#302018", 14),
+        _slice("#38a850", "#ff5468", "#ffb4b0", "#40202c", 7),
+    ]
+
+
+def sheet_mask():
+    """A cloth mask with a panda's face."""
+    sheet = path("M0 -206 C88 -206 150 -150 150 -60 C150 50 90 140 0 140").symmetric()
+    ear = shaded(circle(112, -176, 40), "#7c68b0") + circle(112, -176, 21).fill("#ffb4d4")
+    side = ellipse(80, -42, 62, 50, 18).fill("#7c68b0") + glow(98, 46, 38, 26, PINK, 0.7)
+    nose = heart(0, 18, 20).scaled((1.1, 0.75), (0, 18)).fill("#58448c") + ellipse(-7, 12, 5, 3).fill(WHITE)
+    panda = group(
+        ear.mirrored(), shaded(sheet, WHITE, 12, side.mirrored() + nose), bow(76, PINK).at(64, -186, rotate=20)
+    )
+    return panda.without(ellipse(79, -43, 47, 31).mirrored(), ellipse(0, 75, 52, 27))
+
+
+def assets():
+    yield Picture(GRIME, _grime(), canvases.GRIME.box)
+    yield Picture(POWDER, _powder(), canvases.POWDER.box)
+    for name, tint in FOAM_TINTS.items():
+        yield Picture(foam_path(name), foam(tint))
