@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "Classes/depends/component/gridview/Adapter.h"
+
+namespace game {
+
+// The icons of a grid's categories. Each category is loaded when it is first asked for, and kept.
+class IconCache {
+ public:
+  virtual ~IconCache() = default;
+
+  Adapter::Items getIconData(const std::string& category);
+  bool isIconLoaded(const std::string& category) const { return iconDataMap.contains(category); }
+  Adapter::Items getIconDataInMap(const std::string& category) const { return iconDataMap.at(category); }
+
+ protected:
+  // The folder that holds the category's pictures 1.png, 2.png and so on.
+  virtual std::string getIconPath(const std::string& category) = 0;
+  // Makes a sprite of each picture that loads, and stores them in the map.
+  virtual Adapter::Items loadIconData(const std::string& category);
+
+  std::unordered_map<std::string, Adapter::Items> iconDataMap;
+};
+
+}  // namespace game
