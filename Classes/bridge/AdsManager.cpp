@@ -1,6 +1,6 @@
 #include "Classes/bridge/AdsManager.h"
 
-#include "Classes/util/Hook.h"
+#include "Classes/util/Callback.h"
 
 namespace game {
 
@@ -42,17 +42,17 @@ void AdsManager::initRewardedAdsDelegate() {
   RewardedAds* videos = RewardedAds::getInstance();
   forwardToHooks(*videos, ADS_TYPE_REWARDED);
   videos->rewardedCallback = [this](const std::string& name, int amount, bool failed) {
-    callHook(onAdsRewarded, name, amount, failed);
+    callIfSet(onAdsRewarded, name, amount, failed);
   };
   videos->delegate = this;
 }
 
 void AdsManager::forwardToHooks(AdCallbacks& facade, ADS_TYPE type) {
-  facade.loadedCallback = [this, type] { callHook(onAdsLoaded, type); };
-  facade.failedCallback = [this, type](const std::string& message) { callHook(onAdsLoadFailed, message, type); };
-  facade.clickedCallback = [this, type] { callHook(onAdsClicked, type); };
-  facade.expandedCallback = [this, type] { callHook(onAdsExpanded, type); };
-  facade.collapsedCallback = [this, type] { callHook(onAdsCollapsed, type); };
+  facade.loadedCallback = [this, type] { callIfSet(onAdsLoaded, type); };
+  facade.failedCallback = [this, type](const std::string& message) { callIfSet(onAdsLoadFailed, message, type); };
+  facade.clickedCallback = [this, type] { callIfSet(onAdsClicked, type); };
+  facade.expandedCallback = [this, type] { callIfSet(onAdsExpanded, type); };
+  facade.collapsedCallback = [this, type] { callIfSet(onAdsCollapsed, type); };
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "Classes/bridge/KMVMoreGameManager.h"
 #include "Classes/bridge/wire/NewBlastJNI.h"
 #include "Classes/bridge/wire/SystemFunctionJNI.h"
-#include "Classes/util/Hook.h"
+#include "Classes/util/Callback.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -37,7 +37,7 @@ bool KMVInternalLibManager::createDirectory(const std::string& path) { return Fi
 void KMVInternalLibManager::saveToAlbum(engine::Image* image, const std::function<void(bool)>& callback,
                                         const std::string& album) {
   const AlbumPhoto photo = saveAlbumPhoto(image, getSDCardPath(), album, localDateAndTime());
-  callHook(callback, photo.saved);
+  callIfSet(callback, photo.saved);
   refreshDCIM(photo.path);
 }
 

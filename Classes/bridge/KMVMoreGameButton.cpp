@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Classes/bridge/KMVInternalLibManager.h"
-#include "Classes/util/Hook.h"
+#include "Classes/util/Callback.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ClippingNode.h"
@@ -164,7 +164,7 @@ bool KMVMoreGameButton::onTouchBegan(const Touch& touch) {
 
 void KMVMoreGameButton::onTouchEnded(const Touch& touch) {
   if (!hasImages()) return;
-  if (isUnder(touch)) callHook(clickCall_, this);
+  if (isUnder(touch)) callIfSet(clickCall_, this);
   tint(kWhite);
 }
 

@@ -61,7 +61,19 @@ void InputDispatcher::deliver(const std::function<bool()>& acceptsNew) {
   }
   reportMovedFingers();
   for (const KeyEvent& event : std::exchange(postedKeys_, {}))
-    if (acceptsNew()) keys_.emit(event);
+    if (acceptsNew()) reportKey(event);
+}
+
+Subscription InputDispatcher::captureKeys(std::function<void(KeyEvent)> listener) {
+  const auto captor = std::make_shared<Signal<KeyEvent>::Listener>(std::move(listener));
+  keyCaptors_.push_back(captor);
+  return Subscription(captor);
+}
+
+void InputDispatcher::reportKey(KeyEvent event) {
+  std::erase_if(keyCaptors_, [](const auto& captor) { return captor.expired(); });
+  if (keyCaptors_.empty()) return keys_.emit(event);
+  (*keyCaptors_.back().lock())(event);
 }
 
 void InputDispatcher::begin(int finger, Vec2 location) {

@@ -26,6 +26,8 @@ class InputDispatcher {
   // A listener that belongs to no node; it hears touches until the handle lets it go.
   [[nodiscard]] RefPtr<TouchListener> listenToTouches(int priority);
   Subscription listenToKeys(std::function<void(KeyEvent)> listener) { return keys_.subscribe(std::move(listener)); }
+  // While the subscription lives, keys go to this listener alone; of several, to the newest.
+  Subscription captureKeys(std::function<void(KeyEvent)> listener);
 
   // Delivers what was posted. Keys and new touches are dropped whenever `acceptsNew` answers false.
   void deliver(const std::function<bool()>& acceptsNew);
@@ -52,10 +54,12 @@ class InputDispatcher {
   void move(int finger, Vec2 location);
   void finish(int finger, std::optional<Vec2> releasedAt);
   void reportMovedFingers();
+  void reportKey(KeyEvent event);
 
   std::vector<Posted> postedTouches_;
   std::vector<KeyEvent> postedKeys_;
   Signal<KeyEvent> keys_;
+  std::vector<std::weak_ptr<Signal<KeyEvent>::Listener>> keyCaptors_;
   std::vector<WeakPtr<TouchListener>> listeners_;
   std::map<int, Finger> fingers_;
   std::optional<int> firstFinger_;

@@ -52,6 +52,12 @@ std::string Files::resolve(const std::string& path) const {
   return {};
 }
 
+int Files::countIn(const std::string& folder) const {
+  std::error_code error;
+  const fs::directory_iterator entries(resolve(folder), error);
+  return std::count_if(begin(entries), end(entries), [&](const auto& entry) { return entry.is_regular_file(error); });
+}
+
 std::optional<std::string> Files::read(const std::string& path) const {
   const std::string file = resolve(path);
   auto bytes = readFile(file);

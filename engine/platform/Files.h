@@ -22,6 +22,8 @@ class Files {
   // The full path of a file or folder; empty when there is none.
   std::string resolve(const std::string& path) const;
   bool exists(const std::string& path) const { return !resolve(path).empty(); }
+  // How many files lie directly in an asset folder; 0 when there is no such folder.
+  int countIn(const std::string& folder) const;
   // The bytes of an asset. A missing or empty one is logged as a bad asset and gives nothing.
   std::optional<std::string> read(const std::string& path) const;
 

@@ -50,7 +50,7 @@ std::optional<HostObject::MethodId> JavaHostObject::findMethod(const char* name,
   return methods_.size() - 1;
 }
 
-HostValue JavaHostObject::call(MethodId id, std::span<const HostValue> arguments) {
+HostValue JavaHostObject::call(MethodId id, Arguments arguments) {
   const Method& method = methods_[id];
   JNIEnv* env = jvm().getJNIEnv();
   if (!env) return {};
@@ -66,7 +66,7 @@ HostValue JavaHostObject::call(MethodId id, std::span<const HostValue> arguments
   return result;
 }
 
-HostValue JavaHostObject::invoke(JNIEnv* env, const Method& method, std::span<const HostValue> arguments) {
+HostValue JavaHostObject::invoke(JNIEnv* env, const Method& method, Arguments arguments) {
   std::vector<jvalue> values;
   for (const HostValue& argument : arguments) values.push_back(toJava(env, argument));
   if (env->ExceptionCheck()) return {};

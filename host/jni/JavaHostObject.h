@@ -21,7 +21,7 @@ class JavaHostObject final : public HostObject {
   // A failed lookup leaves its exception pending, so that the host hears which method it lacks.
   std::optional<MethodId> findMethod(const char* name, const char* descriptor) override;
   // An exception is logged and cleared, and the call then has no result.
-  HostValue call(MethodId method, std::span<const HostValue> arguments) override;
+  HostValue call(MethodId method, Arguments arguments) override;
 
  private:
   struct Method {
@@ -30,7 +30,7 @@ class JavaHostObject final : public HostObject {
     std::string resultType;
   };
 
-  HostValue invoke(JNIEnv* env, const Method& method, std::span<const HostValue> arguments);
+  HostValue invoke(JNIEnv* env, const Method& method, Arguments arguments);
 
   jobject registering_;
   jclass class_ = nullptr;

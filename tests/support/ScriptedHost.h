@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/bridge/wire/HostObject.h"
+#include "Classes/util/Prelude.h"
 #include "engine/core/Timers.h"
 
 namespace game {
@@ -84,7 +86,7 @@ class ScriptedHost {
   std::vector<Call> calls_;
   bool bannerShowing_ = false;
   std::function<void()> closeAd_;
-  engine::Timers events_;
+  Timers events_;
   int eventCount_ = 0;
   // The bridges keep their objects when this host is gone; through this those know to answer nothing.
   std::shared_ptr<ScriptedHost*> self_ = std::make_shared<ScriptedHost*>(this);

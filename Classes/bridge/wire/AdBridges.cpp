@@ -4,7 +4,7 @@
 #include "Classes/bridge/ads/InterstitialAds.h"
 #include "Classes/bridge/ads/KMVNativeAds.h"
 #include "Classes/bridge/ads/RewardedAds.h"
-#include "Classes/util/Hook.h"
+#include "Classes/util/Callback.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ HostContract adContract(const char* classFailure, std::vector<const HostMethod*>
 template <class Facade, class Callback, class Event, class... Arguments>
 void report(Callback callback, Event event, const Arguments&... arguments) {
   Facade* facade = Facade::getInstance();
-  callHook(facade->*callback, arguments...);
+  callIfSet(facade->*callback, arguments...);
   if (facade->delegate) (facade->delegate->*event)(arguments...);
 }
 

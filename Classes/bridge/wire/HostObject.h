@@ -20,6 +20,7 @@ using HostValue = std::variant<std::monostate, bool, int32_t, int64_t, float, st
 class HostObject {
  public:
   using MethodId = size_t;
+  using Arguments = std::span<const HostValue>;
 
   virtual ~HostObject() = default;
 
@@ -29,7 +30,7 @@ class HostObject {
 
   // `descriptor` is in JNI notation, such as "(IJ)V".
   virtual std::optional<MethodId> findMethod(const char* name, const char* descriptor) = 0;
-  virtual HostValue call(MethodId method, std::span<const HostValue> arguments) = 0;
+  virtual HostValue call(MethodId method, Arguments arguments) = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "Classes/bridge/Album.h"
 #include "Classes/depends/component/internal/android/systemfunction/SystemFunctionManager.h"
-#include "Classes/util/Hook.h"
+#include "Classes/util/Callback.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +25,7 @@ void QFSystemFunction::sendEmailAndFilePic(const std::string& subject, const std
 void QFSystemFunction::saveToAlbum(engine::Image* image, const std::function<void(bool)>& callback,
                                    const std::string& album) {
   const auto milliseconds = static_cast<int64_t>(engine::gameClock().calendarSeconds() * 1000);
-  callHook(callback, saveAlbumPhoto(image, getSDCardPath(), album, std::to_string(milliseconds)).saved);
+  callIfSet(callback, saveAlbumPhoto(image, getSDCardPath(), album, std::to_string(milliseconds)).saved);
 }
 
 void QFSystemFunction::showNewsBlast(NewsBlastMode) {

@@ -1,0 +1,1 @@
+"""What the desktop host shows in place of a phone's ads, dialogs and store pages."""
