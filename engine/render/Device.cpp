@@ -37,4 +37,6 @@ void close() { opened = false; }
 
 bool isOpen() { return opened; }
 
+unsigned takeError() { return opened ? glGetError() : GL_NO_ERROR; }
+
 }  // namespace engine::device

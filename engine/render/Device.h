@@ -17,6 +17,8 @@ void open();
 void close();
 // Objects that outlive the context, or that are made before it, leave the device alone.
 bool isOpen();
+// The GL error flag, which this clears; 0 when there is no error.
+unsigned takeError();
 
 // Where the vertex fields are bound in every program.
 enum Attribute : unsigned { kPosition, kTexCoord, kColor, kExtra };

@@ -41,6 +41,8 @@ class Renderer {
   void clear(Color color);
   // The current target's pixels, upright.
   Image readPixels();
+  // Returns once all that was drawn into the current target has been rasterised, so that it can be timed.
+  void waitForDevice();
 
   // Maps `points` onto a rectangle of the window's pixels.
   void setScreen(const Rect& viewport, Size points);

@@ -116,6 +116,13 @@ Image Renderer::readPixels() {
   return image;
 }
 
+void Renderer::waitForDevice() {
+  flush();
+  applyTarget();
+  Color pixel;
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+}
+
 void Renderer::setScreen(const Rect& viewport, Size points) {
   changeTarget();
   targets_.front().viewport = viewport;

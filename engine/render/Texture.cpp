@@ -57,9 +57,15 @@ void Texture::bindForChange() {
 }
 
 void Texture::update(int column, int row, const Image& block) {
+  Image premultiplied = block;
+  premultiplied.pixels() = premultipliedPixels(block);
+  updateRaw(column, row, premultiplied);
+}
+
+void Texture::updateRaw(int column, int row, const Image& block) {
   bindForChange();
   glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, block.width(), block.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                  premultipliedPixels(block).data());
+                  block.pixels().data());
   opaque_ = opaque_ && isOpaqueImage(block);
   outline_ = cornersOf({{0, 0}, size()});
 }

@@ -30,6 +30,8 @@ class Texture : public Ref {
 
   // Replaces a block of pixels, counted from the first row's start.
   void update(int column, int row, const Image& block);
+  // The same without premultiplying, for bytes that a shader reads as data.
+  void updateRaw(int column, int row, const Image& block);
 
   // Linear at first. Coordinates outside the texture are clamped unless it repeats.
   void setFilter(Filter filter);

@@ -20,7 +20,7 @@ class BoundaryFillNode : public Node, public FillBuffer {
   std::optional<Point> pick(Vec2 point) const;
   // Fills the area under a world point.
   void fill(Color color, Vec2 point);
-  void updateImage() { lineArt_->getTexture()->update(getDrawing()); }
+  void updateImage() { lineArt_->getTexture()->update(0, 0, getDrawing()); }
 
  private:
   RefPtr<Sprite> lineArt_;

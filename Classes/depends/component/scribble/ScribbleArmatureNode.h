@@ -9,14 +9,20 @@ namespace game {
 // A display has no parent: for this node, the armature's space takes the place of the world.
 class ScribbleArmatureNode : public ScribbleTouchNode {
  public:
+  struct SkinData {
+    Vec2 position{0, 0};
+    Vec2 skew{0, 0};  // radians; y counts anticlockwise
+    Vec2 scale{1, 1};
+  };
+
   static ScribbleArmatureNode* create(Size size) { return createObject<ScribbleArmatureNode>(size); }
   bool init(Size size) override;
 
   virtual void setBone(Bone* bone);
   virtual Bone* getBone() const { return bone_; }
   // Where the canvas lies on its bone; at first, centred on it.
-  virtual void setSkinData(const BaseData& data);
-  virtual const BaseData& getSkinData() const { return skinData_; }
+  virtual void setSkinData(const SkinData& data);
+  virtual const SkinData& getSkinData() const { return skinData_; }
 
   // The armature's node-to-world transform. Give it again when the armature has moved.
   void setArmatureTransform(const Transform& transform) { worldToArmature_ = inverted(transform); }
@@ -38,7 +44,7 @@ class ScribbleArmatureNode : public ScribbleTouchNode {
   void place(const Transform& transform);
 
   Transform worldToArmature_{1};
-  BaseData skinData_;
+  SkinData skinData_;
   WeakPtr<Bone> bone_;
   Transform skinTransform_{1};
   Transform placeInArmature_{1};
