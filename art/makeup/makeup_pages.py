@@ -69,9 +69,9 @@ def _shadows():
 
 def _false_lashes():
     def pair(style, colour):
-        strip = lashes.false_lashes(style).at(-30, 0).mirrored().at(0, -30, 0.5)
+        strip = lashes.false_lashes(style).at(-30, 0).mirrored().at(0, -34, 0.52)
         card = shaded(rect(-74, -112, 148, 108, 22), lighter(colour, 0.65), 4) + heart(0, -24, 10).fill(colour)
-        return held(f"lashes_{style}", strip, USED_UP, card, tip=(0, -62)).doing(
+        return held(f"lashes_{style}", strip, USED_UP, card, tip=(0, -70)).doing(
             logic="MyLogic_3", boneName=f"{{{canvases.FALSE_LASHES.bone}}}"
         )
 

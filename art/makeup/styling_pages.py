@@ -1,16 +1,17 @@
 """Pages 16 and 17 of the tray: hair, headwear and jewellery, and the way on to dress-up."""
 
-from art.cast.head import face
 from art.cast.hair import STYLES
 from art.cast.items.headwear import headwear
 from art.cast.items.jewellery import earrings, necklaces
 from art.cast.models import LILY
+from art.cast.outline import EAR, SLIMMEST_FACE
 from art.kit import GOLD, LIME, PINK, group, path, shaded, sparkle, tones
 from art.kit.controls import NEXT, button_picture
-from art.makeup.props.parts import barrel, dish
+from art.makeup.props.parts import dish, turned
 from art.makeup.tools import FOLDER, FREE, Tool, effects, tapped
 
 VELVET = "#7c48c8"
+MANNEQUIN = tones("#d0b0f4")
 
 
 def _display(category, drawing):
@@ -22,9 +23,9 @@ def _display(category, drawing):
 
 
 def _wig():
-    hair = STYLES["waves"](LILY.hair)
-    wearer = face(LILY, "relaxed") + hair.as_item()
-    return group(dish(70, PINK), barrel(-84, -22, 24, LILY.skin), wearer.at(0, -104, 0.22))
+    form = shaded(SLIMMEST_FACE, MANNEQUIN, 14) + EAR.mirrored().fill(MANNEQUIN.base)
+    neck = turned(path("M0 -80 H12 C10 -50 16 -34 40 -20 Q20 -12 0 -12").symmetric(), MANNEQUIN)
+    return group(dish(70, PINK), neck, (form + STYLES["waves"](LILY.hair).as_item()).at(0, -96, 0.22))
 
 
 def _crown_on_cushion():
@@ -40,7 +41,7 @@ def _earring_stand():
 
 def _necklace_stand():
     bust = path("M0 -156 H24 C24 -128 40 -122 72 -112 C70 -60 44 -30 30 -16 L44 0 H0").symmetric()
-    return shaded(bust, VELVET, 8) + necklaces()[0].fitted((-46, -134, 92, 76))
+    return (shaded(bust, VELVET, 8) + necklaces()[0].fitted((-46, -134, 92, 76))).scaled(0.86)
 
 
 def _next():

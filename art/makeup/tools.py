@@ -69,7 +69,9 @@ def held(name, drawing, motion=TILTED, stand=None, tip=None):
     tip = tip or (middle, bounds.y + min(bounds.width, 60) * 0.25)
     grip = middle, min(tip[1] + 70, bounds.bottom - 16)
     shadow = glow(middle + 3, bounds.bottom - 2, min(bounds.width * 0.6, 25), 7, SHADOW, 0.45)
-    layers = {"defaultImg": ("stand", stand), "selectImg": ("shadow", shadow), "useImg": ("tool", drawing)}
+    layers = {"defaultImg": ("stand", stand), "useImg": ("tool", drawing)}
+    if motion != USED_UP:  # Its effects would never bring a shadow back.
+        layers["selectImg"] = "shadow", shadow
     pictures = {column: Picture(f"{FOLDER}/{name}_{part}.png", layer, box) for column, (part, layer) in layers.items()}
     points = dict(dragPoint=_point(box, grip), responsePoint=_point(box, tip), actionPoint=_point(box, tip))
     paths = {column: picture.path for column, picture in pictures.items()}

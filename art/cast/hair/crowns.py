@@ -46,7 +46,7 @@ def parted(colour, parting, inner_end, outer_end, shine=0.4, ragged=0.0, snug=0.
         x = side * parting
         inner = path(f"M{x} -196 C{x + 30} -206 104 -186 136 -122 {inner_end}")
         outer = path(
-            f"M{x * 1.1} -314 C{x * 0.7 + 30} -334 {x * 0.2 + 76} -326 112 -302 C152 -276 180 -236 190 -190 {outer_end}"
+            f"M{x * 1.1} -314 C{x * 0.8 + 30} {x / 4 - 333} {x * 0.4 + 76} {x / 4 - 326} {112 + x / 4} {x / 5 - 302} C{152 + x / 8} {x / 8 - 276} 180 -236 190 -190 {outer_end}"
         )
         inner, outer = inner.scaled(1 + snug / 2, ABOVE_EARS), outer.scaled(1 - snug, ABOVE_EARS)
         sides.append(fan(inner, outer, 4, colour, (shine,), ragged).scaled((side, 1)))

@@ -71,7 +71,7 @@ def sleek(colour):
 def braid(colour):
     """One thick braid over the shoulder."""
     nape = lock("M-150 -30 C-150 70 -100 134 0 140", 50, colour, depth=0.5) + lock(
-        "M0 110 C50 156 100 166 146 150", 50, colour, depth=0.5
+        "M0 104 C50 140 100 150 150 140", 64, colour, depth=0.5
     )
     gathered = fan(
         "M140 -110 C130 0 96 60 84 100 C90 130 112 150 142 168",

@@ -17,7 +17,7 @@ def _skin(skin):
         glow(158, 440, 16, 130, skin.shade),
     )
     shading = group(
-        [BUST.stroke(skin.shade, width, opacity=0.16) for width in (8, 16, 26, 38)],
+        BUST.stroke(skin.shade, 22, opacity=0.6).blurred(7),
         glow(2, 132, 96, 58, skin.shade),
         glow(2, 140, 70, 30, skin.shade),
         glow(0, 286, 84, 36, skin.light, 0.7),

@@ -30,8 +30,8 @@ def full_lashes():
     """A made-up right eye's liner and lashes."""
     return group(
         liner(7, (142, -62)).fill(LASH),
-        lashes(LID, 7, 28, 5).fill(LASH),
-        lashes(LOWER_LID, 4, 11, 2.4, start=0.62, side=1).fill(LASH),
+        lashes(LID, 6, 28, 4.8, 0.5, 0.93).fill(LASH),
+        lashes(LOWER_LID.at(0, -1.5), 4, 13, 2.4, start=0.62, side=1).fill(LASH),
     )
 
 

@@ -25,12 +25,13 @@ def opening(features):
 
 def lashes(lid, count, length, width, start=0.45, end=0.97, side=-1):
     """Lashes that curl outwards from a lid, longest at its outer end; `side` 1 hangs them below it."""
+    root, lean = (-2, 40) if side < 0 else (1, 52)
     hairs = []
     for share in spread(count):
         place = start + (end - start) * share
         reach = length * (0.55 + 0.45 * share)
         hair = path("M-.2 -.14 C.2 .14 .66 .16 1 -.1").scaled((reach, -side * reach))
-        hairs.append(hair.at(*lid.point(place, side * 2), rotate=lid.angle(place) + side * (40 + 26 * share)))
+        hairs.append(hair.at(*lid.point(place, root), rotate=lid.angle(place) + side * (lean + 26 * share)))
     return taper(combined(hairs), width, 0.25)
 
 
@@ -43,7 +44,7 @@ def iris(colour, figure=None):
         glow(0, 18, 25, 14, colour.light),
         rays.stroke(colour.ink, 0.9, opacity=0.28),
         figure or circle(0, 0, 14).fill(PUPIL),
-        glow(0, -24, 40, 20, PUPIL, 0.7),
+        circle(0, 0, IRIS_RADIUS).fill(linear((0.1, PUPIL, 0.7), (0.42, PUPIL, 0))),
         ellipse(-11, -8, 7.5, 6.5, -30).fill(WHITE),
         circle(13, 10, 3.4).fill(WHITE, opacity=0.95),
     )
@@ -58,14 +59,14 @@ def _open_eye(model, side, iris_scale):
         glow(35, -26, 9, 9, "#f4949c"),
     )
     corner_x, corner_y = features.eye_corner
-    flick = path("M-14 -12 C-4 -3 6 -4 14 -13").at(corner_x, corner_y)
+    flick = path("M-12 -10 C-4 -2 8 -1 17 -9").at(corner_x, corner_y)
     crease = lid.at(1, -features.crease).scaled((1.03, 1), (80, 0))
     lines = group(
         taper(lower_lid(features), 3, 0.25).fill(mix(model.skin.ink, LASH), opacity=0.85),
         taper(smooth(crease.points(6, 0.16, 0.94)), 2.6, 0.55).fill(model.skin.ink, opacity=0.7),
         ribbon(lid.at(0.5, -2), 1, 4.5, 7, 8, 5).fill(LASH),
         taper(flick, 6, 0.35).fill(LASH),
-        lashes(lid, 3, 18, 4, start=0.7, end=0.9).fill(LASH),
+        lashes(lid, 2, 19, 4.4, start=0.76, end=0.88).fill(LASH),
     )
     eyeball = white.scaled((side, 1)) + iris(model.iris).at(side * IRIS_X, IRIS_Y, iris_scale)
     return eyeball.clipped(window.scaled((side, 1))) + lines.scaled((side, 1))

@@ -20,7 +20,7 @@ class Mouth(NamedTuple):
     def _curve(self, middle):
         across, corner = self.corner_x, self.corner_y
         bend = f"{across * (0.4 + self.roundness * 0.6)} {corner + (middle - corner) * 0.6}"
-        return path(f"M0 {middle} C{across * 0.45} {middle} {bend} {across} {corner}")
+        return path(f"M0 {middle} C{across * (0.3 + self.roundness * 0.25)} {middle} {bend} {across} {corner}")
 
     def _between(self, upper_half, lower_half):
         return upper_half.then(lower_half.reversed()).symmetric()
@@ -38,7 +38,7 @@ class Mouth(NamedTuple):
     def lower_lip(self, fullness):
         """The lower lip."""
         depth = 21 if self.bottom - self.top < 20 else 14
-        plump = self._replace(roundness=min(1, self.roundness + 0.15))
+        plump = self._replace(roundness=min(1, self.roundness + 0.25))
         return self._between(self._curve(self.bottom), plump._curve(self.bottom + depth * fullness))
 
 

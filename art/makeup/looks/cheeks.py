@@ -5,14 +5,14 @@ from art.cast.head.eyes import LASH
 from art.cast.items.catalogue import item_pictures
 from art.cast.items.trinkets import blossom, butterfly, leaf
 from art.cast.outline import SLIMMEST_FACE
-from art.kit import AQUA, GOLD, LIME, PINK, RED, SKY, VIOLET, WHITE, arc, circle, combined, ellipse, glow, group, heart
-from art.kit import path, polar, sparkle, star, taper
+from art.kit import AQUA, GOLD, LIME, PINK, RED, SKY, VIOLET, WHITE, Box, arc, circle, combined, ellipse, glow, group
+from art.kit import heart, path, polar, sparkle, star, taper
 from art.makeup import canvases
 from art.makeup.looks.glitter import glitter
 
 BLUSHES = ("#ff4c88", "#ff6440", "#f02858", "#c850e8")
 BRONZE, PEARL, GOLD_DUST = "#a8401c", "#ffeef8", "#ffc428"
-CHEEK = ellipse(92, 26, 48, 28, -14)
+CHEEK = Box.centred(84, 48, (92, 26))
 
 
 def _blushes():
@@ -22,12 +22,12 @@ def _blushes():
         blush(pink, 0.7),
         blush(peach, 0.7) + glow(0, 2, 60, 18, peach, 0.4),
         blush(rose, 0.65) + hearts.mirrored(),
-        blush(lilac, 0.7) + glitter(CHEEK.bounds, 36).clipped(CHEEK).mirrored(),
+        blush(lilac, 0.7) + glitter(CHEEK, 36).mirrored(),
     ]
 
 
 def _highlights(colour, strength):
-    side = glow(98, 4, 48, 17, colour, strength, -20) + glow(104, -102, 28, 9, colour, strength, 20)
+    side = glow(98, 4, 54, 22, colour, strength, -20) + glow(104, -102, 28, 9, colour, strength, 20)
     middle = (
         glow(0, y, width, height, colour, strength)
         for y, width, height in ((-158, 62, 30), (-14, 10, 42), (119, 24, 13))
@@ -36,16 +36,13 @@ def _highlights(colour, strength):
 
 
 def _contours():
-    hollows = (
-        glow(112, 48, 62, 22, BRONZE, 0.65, -42)
-        + glow(128, -140, 60, 28, BRONZE, 0.55, 55)
-        + glow(19, -14, 8, 40, BRONZE, 0.5)
-    )
-    dust = glitter(CHEEK.bounds, 70, GOLD_DUST, 1.4).clipped(CHEEK).at(0, -12).mirrored()
+    hollows = glow(114, 38, 76, 34, BRONZE, 0.5, -48) + glow(19, -14, 9, 40, BRONZE, 0.4)
+    dust = glitter(CHEEK, 60, GOLD_DUST, 1.4).at(-4, -6).mirrored()
     return [
         hollows.mirrored() + _highlights("#ffd8a0", 0.55),
-        _highlights(PEARL, 0.9) + group(sparkle(x, y, 11) for x, y in ((108, 0), (-108, 0), (-22, -160))),
-        _highlights(GOLD_DUST, 0.6) + dust,
+        _highlights(PEARL, 0.6)
+        + group(sparkle(x, y, 11) for x, y in ((112, 0), (-112, 0), (84, 16), (-84, 16), (-22, -160))),
+        _highlights(GOLD_DUST, 0.4) + dust,
     ]
 
 
@@ -80,7 +77,7 @@ def _face_paints():
             butterfly(58, PINK).at(-16, -164, rotate=10),
             trail.fill(WHITE, VIOLET, 1),
         ),
-        rainbow().at(94, 26, rotate=-10).mirrored() + stars,
+        rainbow().at(88, 22, 0.92, -10).mirrored() + stars,
         group(posy.at(94, 26).mirrored(), blossom(11, WHITE).at(30, -162).mirrored(), blossom(17, AQUA).at(0, -166)),
         group(
             whiskers.mirrored(),

@@ -1,25 +1,25 @@
 """Liners, shadows and brows: the items that are picked from a grid and then painted on."""
 
 from art.cast.head.cosmetics import LID, LOWER_LID, eye_shadow, liner
-from art.cast.head.eyes import LASH, brow, opening
-from art.cast.head import face
+from art.cast.head.eyes import LASH, brow, eye, opening
 from art.cast.items.catalogue import item_icons, item_pictures
 from art.cast.items.trinkets import bead
 from art.cast.models import LILY
 from art.kit import AQUA, CORAL, GOLD, LIME, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, Box, across, circle, combined
-from art.kit import darker, group, heart, path, rect, ribbon, spread, star, taper
+from art.kit import darker, group, heart, mix, path, radial, rect, ribbon, spread, star, taper
 from art.makeup import canvases
 from art.makeup.looks.glitter import glitter
 
 BROW_LINE = path("M37 -118 C60 -129 102 -134 132 -105")
-BRIGHTS = ("#2c6cf0", "#f0348c", "#10b8a8", "#9040e0", "#ffb818", "#ffffff")
-EYE_CLOSE_UP = Box(20, -116, 140, 124)
-BROW_CLOSE_UP = Box(20, -160, 128, 128)
+BRIGHTS = ("#2c6cf0", "#f0348c", "#10b8a8", "#9040e0", "#ffb818", "#ff6c30")
+LASH_LINE = taper(LID.at(0, -1), 5.5, 0.65).fill(LASH)  # Keeps the eye drawn under a light colour.
+EYE_CLOSE_UP = Box(22, -122, 136, 136)
+BROW_CLOSE_UP = Box(14, -150, 142, 142)
 
 
 def _pencil_line(colour):
-    lines = liner(10, (141, -57)) + taper(LOWER_LID.at(0, 3), 6, 0.7)
-    return lines.fill(colour, darker(colour, 0.15), 0.8)
+    lines = liner(13, (143, -62)) + taper(LOWER_LID.at(0, 3), 5, 0.7)
+    return lines.fill(colour) + LASH_LINE
 
 
 def _wings():
@@ -58,14 +58,14 @@ def _shadow(*colours):
 
 
 def _shimmer(*colours):
-    return _shadow(*colours) + glitter((40, -100, 104, 60), 60).clipped(ribbon(LID.at(2, -17), 4, 22, 26, 16))
+    return _shadow(*colours) + glitter((30, -108, 124, 84), 72).clipped(ribbon(LID.at(2, -17), 4, 22, 26, 16))
 
 
 def _grids():
     """Each grid's canvas, its items for the right eye, and the close-up that their icons show."""
     # The first brow is on every face from the start, so it only deepens her own.
     natural = [
-        brow(BROW_LINE, 6, "#5c3020").faded(0.4),
+        brow(BROW_LINE, 6, "#5c3020").faded(0.55),
         *_brows(11, "#40200f", "#d89838", "#b8401c", "#140c14", "#8c7c80"),
     ]
     plain = ("#f060b0", "#9450e0", "#2ca0f0", "#20c0a0", "#ffb828", "#ff6c48", "#7cd83c", "#58486c")
@@ -80,11 +80,11 @@ def _grids():
     )
     return {
         "liner_pencil": (canvases.LINER, [_pencil_line(colour) for colour in (*BRIGHTS, LASH)], EYE_CLOSE_UP),
-        "liner_wing": (canvases.LINER, _wings(), EYE_CLOSE_UP),
+        "liner_wing": (canvases.LINER, [wing + LASH_LINE for wing in _wings()], EYE_CLOSE_UP),
         "brow": (canvases.BROWS, natural, BROW_CLOSE_UP),
         "brow_bold": (
             canvases.BROWS,
-            _brows(17, "#6c3414", "#140c14", "#e0a040", "#c04820", "#701c40", "#f0e0c8"),
+            _brows(17, "#6c3414", "#140c14", "#e0a040", "#c04820", "#701c40", "#3c3470"),
             BROW_CLOSE_UP,
         ),
         "brow_bright": (canvases.BROWS, _brows(13, *BRIGHTS[1:], BRIGHTS[0]), BROW_CLOSE_UP),
@@ -95,7 +95,8 @@ def _grids():
 
 
 def _close_up(drawing, box):
-    return group(rect(*box).fill(LILY.skin.base), face(LILY, made_up=False), drawing).clipped(rect(*box, 26))
+    skin = rect(*box).fill(radial(LILY.skin.base, LILY.skin.base, mix(LILY.skin.base, LILY.skin.shade), radius=0.7))
+    return group(skin, eye(LILY, 1), drawing).clipped(rect(*box, 28))
 
 
 def assets():

@@ -5,8 +5,8 @@ from art.cast.head.mouth import SMILE
 from art.cast.items.trinkets import bow
 from art.cast.models import LILY
 from art.cast.outline import SLIMMEST_FACE
-from art.kit import PINK, WHITE, Picture, Tones, circle, combined, darker, drop, ellipse, glow, group, heart, lighter
-from art.kit import line, path, polar, radial, seeded, shaded, shine, smooth
+from art.kit import PINK, WHITE, Picture, Tones, arc, circle, combined, darker, drop, ellipse, glow, group, heart
+from art.kit import lighter, line, path, polar, radial, seeded, shaded, shine, smooth
 from art.kit.scenery.furniture import citrus_slice
 from art.kit.scenery.water import bubble
 from art.makeup import canvases
@@ -17,7 +17,11 @@ GRIME = f"{FOLDER}/grime.png"
 POWDER = f"{FOLDER}/powder.png"
 FOAM_TINTS = {"white": "#b8d8f8", "pink": "#ff9cc8", "mint": "#70e0c8"}
 SLICE_RADIUS = 56
-MUD = Tones("#e8d0a0", "#a89468", "#786448", "#5c4830")
+
+# Each is light with a dark rim, or strongly coloured, so that it shows on every skin.
+SAND_GRAINS = Tones("#fff4d0", "#ecc47c", "#c08c44", "#946030")
+BERRY_JUICE = Tones("#e8b8f8", "#b868d8", "#8440b0", "#602888")
+
 EYES_AND_MOUTH = (opening(LILY.features).mirrored(), SMILE.gap(), SMILE.upper_lip(1), SMILE.lower_lip(1))
 
 
@@ -26,39 +30,42 @@ def foam_path(tint):
     return f"{FOLDER}/foam_{tint}.png"
 
 
-def _splash(x, y, radius):
+def _splash(x, y, radius, colour):
     chance = seeded((x, y))
-    blot = smooth(
-        (polar(radius * chance.uniform(0.55, 0.8) * (1 + index % 2 * 0.55), index * 30) for index in range(12)),
-        closed=True,
-    )
+    reaches = [radius * chance.uniform(0.7, 1.2) for _ in range(9)]
+    blot = smooth((polar(reach, index * 40) for index, reach in enumerate(reaches)), closed=True)
     drops = combined(
-        circle(*polar(radius * chance.uniform(1.3, 1.7), chance.uniform(0, 360)), chance.uniform(1.5, 4))
-        for _ in range(7)
+        circle(*polar(radius * chance.uniform(1.3, 1.6), angle + chance.uniform(0, 50)), chance.uniform(1.5, 4))
+        for angle in range(0, 360, 72)
     )
-    mud = (blot + drops).fill(radial(MUD.base, MUD.base, MUD.shade), opacity=0.92)
-    sand = glitter(blot.bounds, 11, MUD.light).clipped(blot)
-    return (glow(0, 0, radius * 2.2, radius * 1.7, MUD.shade, 0.45) + mud + sand).at(x, y, (1.15, 0.9))
+    return group(
+        glow(0, 0, radius * 2, radius * 1.7, colour.shade, 0.35),
+        (blot + drops).fill(radial(colour.base, colour.base, colour.shade), colour.shade, 1, opacity=0.88),
+        glitter(blot.bounds.grown(-4), 11, colour.ink, 0.8) if colour == SAND_GRAINS else None,
+        shine(arc(0, 0, radius * 0.55, radius * 0.5, 190, 270), 3, 0.5),
+    ).at(x, y, (1.2, 0.8), chance.uniform(-25, 25))
 
 
 def _grime():
-    splashes = ((-88, 34, 27), (96, 22, 22), (34, -164, 24), (-58, -160, 13), (8, -2, 11), (-22, 118, 13), (72, 80, 12))
-    return group(_splash(*splash) for splash in splashes).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
+    sand = (_splash(*place, SAND_GRAINS) for place in ((-88, 30, 28), (44, -162, 24), (8, 0, 11), (-52, -158, 12)))
+    juice = (_splash(*place, BERRY_JUICE) for place in ((92, 28, 22), (-20, 118, 12), (62, 86, 9)))
+    return group(sand, juice).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
 
 
 def foam(tint):
     """A blob of lather about 56 across."""
     paint = radial((0.35, WHITE), (1, lighter(tint, 0.15)), centre=(0.4, 0.35), radius=0.7)
-    puffs = ((-12, -10, 14), (11, -13, 12), (16, 6, 12), (-15, 10, 11), (2, 15, 12), (0, -1, 14))
+    puffs = ((-19, 2, 10), (-6, -12, 16), (14, -9, 10), (20, 7, 9), (-9, 11, 13), (7, 7, 16), (-22, -14, 5))
     return group((circle(*puff).fill(paint) for puff in puffs), bubble(8).at(12, -12), bubble(5).at(-12, 10))
 
 
 def _powder():
-    veil = SLIMMEST_FACE.scaled(0.92).fill("#ffe8f4", opacity=0.62).blurred(6).cropped(canvases.POWDER.box)
-    shimmer = glitter(canvases.POWDER.box, 260, "#ffe070", 1.6).clipped(SLIMMEST_FACE)
-    return (
-        (veil + shimmer).masked(glow(0, 0, 420, 290) + ellipse(0, -10, 150, 170).fill(WHITE)).without(*EYES_AND_MOUTH)
-    )
+    """A rosy shimmer rather than a pale coat: it must flatter every skin."""
+    cheek = glow(92, 24, 70, 62, "#ff8cc0", 0.6)
+    veil = group(cheek.mirrored(), glow(0, -150, 110, 56, "#ffb0a0", 0.55), glow(0, 40, 70, 110, "#ffb0a0", 0.4))
+    face = canvases.POWDER.box.grown(-16)
+    shimmer = glitter(face, 240, "#ffd040", 1.7) + glitter(face, 120, WHITE, 1.3)
+    return (veil + shimmer).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
 
 
 def _slice(rind, flesh, heart_colour, seed_colour, seeds):

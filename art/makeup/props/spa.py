@@ -1,6 +1,6 @@
 """The tools of the face spa."""
 
-from art.cast.head.eyes import iris
+from art.cast.head.eyes import eye, iris
 from art.cast.items.trinkets import SILVER, blossom, bow
 from art.cast.models import LILY
 from art.kit import AQUA, GOLD, PINK, SKY, VIOLET, WHITE, circle, combined, darker, group, heart, linear, metal, path
@@ -80,13 +80,12 @@ def puff():
 def lens_case(opened):
     """A case of contact lenses, with its lids on or off."""
     wells = []
-    for x, colour, lens in ((-52, AQUA, LILY.iris), (52, PINK, tones(VIOLET))):
-        lid = circle(0, 0, 47).fill(sphere(colour), tones(colour).ink)
-        eye = path("M0 -20 Q22 -20 34 0 Q22 20 0 20").symmetric()
-        shut = lid + eye.fill(WHITE, tones(colour).ink, 2) + iris(lens).scaled(0.62).clipped(eye)
+    for side, colour, lens in ((-1, AQUA, LILY.iris), (1, PINK, tones(VIOLET))):
+        lid = circle(0, 0, 47).fill(sphere(colour), tones(colour).ink) + circle(0, 0, 39).fill(LILY.skin.base, WHITE, 3)
+        shut = lid + eye(LILY._replace(iris=lens), side).at(-side * 49, 29, 0.58)
         inside = circle(0, 0, 45).fill(radial("#c8f0ff", WHITE), colour, 5) + iris(lens)
-        wells.append(group(circle(0, 8, 48).fill(tones(colour).shade), inside if opened else shut).at(x, -62))
-    base = shaded(rect(-112, -104, 224, 104, 50), WHITE, 6)
+        wells.append(group(circle(0, 8, 48).fill(tones(colour).shade), inside if opened else shut).at(side * 52, -62))
+    base = shaded(rect(-112, -104, 224, 104, 50), "#d8b8f8", 6)
     return group(base, wells, opened and sparkle(0, -112, 14, GOLD), blossom(12, GOLD, WHITE).at(0, -22))
 
 
