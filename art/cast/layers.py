@@ -1,6 +1,7 @@
 """How skin and garments are stacked, and cut into pieces that can move.
 
-A garment is a function of a body that yields (layer, drawing) pairs. A layer is BEHIND, TRUNK or one of the body's limbs.
+A garment is a function of a body that yields (layer, drawing) pairs. A layer is BEHIND, TRUNK, one of the body's
+limbs, or INSIDE for linings and insoles, which show only when nobody wears the garment.
 """
 
 import functools
@@ -12,7 +13,7 @@ from art.cast.limb import JOINT
 from art.cast.modelling import OUTLINE
 from art.kit import WHITE, Drawing, group, rect
 
-BEHIND, TRUNK = "behind", "trunk"
+BEHIND, TRUNK, INSIDE = "behind", "trunk", "inside"
 _SEAM_OVERLAP = 1.5
 _FLATTENED = 0.999
 

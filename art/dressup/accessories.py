@@ -10,8 +10,6 @@ from art.dressup import trinkets
 from art.kit import AQUA, GOLD, PINK, VIOLET, WHITE, Drawing, ellipse, group, heart, path, smooth, spread, star, tones
 from art.kit.scenery.party import balloon
 
-_LEI = path("M-19 -190 C-40 -150 -24 -104 0 -104 C24 -104 40 -150 19 -190")
-
 
 class Accessory(NamedTuple):
     """`worn` is a garment."""
@@ -32,7 +30,7 @@ def _glasses(lens, frame, tint):
 
 def _shoulder_bag():
     def worn(body):
-        strap = trims.binding(body.posed("M27 -186 C22 -140 -20 -70 -40 -26 M-36 -62 Q-52 -44 -62 -22"), GOLD, 2.2)
+        strap = trims.binding(body.posed("M27 -186 C22 -140 -20 -70 -40 -26 M-31 -64 Q-48 -46 -60 -22"), GOLD, 2.2)
         yield TRUNK, strap + trinkets.shell_bag().at(*body.point(-50, -8), rotate=8)
 
     return Accessory(trims.binding(path("M-15 -12 C-20 -56 20 -56 15 -12"), GOLD, 2.2) + trinkets.shell_bag(), worn)
@@ -68,9 +66,6 @@ def accessories():
     return [
         _carried(trinkets.straw_tote()),
         _glasses(heart(80, -42, 62), PINK, PINK),
-        Accessory(
-            trinkets.garland(ellipse(0, 0, 30, 36), 16), lambda body: [(TRUNK, trinkets.garland(body.posed(_LEI), 17))]
-        ),
         _carried(trinkets.melon_bag()),
         _balloons(),
         _bangles(),

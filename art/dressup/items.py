@@ -2,13 +2,14 @@
 
 from art.cast.body import Body
 from art.cast.figure import BODY, CENTRES, ROOT
-from art.cast.layers import BEHIND, TRUNK, layered, overlay
+from art.cast.layers import BEHIND, INSIDE, TRUNK, layered, overlay
 from art.cast.pose import Arm, Leg, Pose
 from art.cast.wardrobe import collection
 from art.dressup.accessories import accessories
 from art.kit import Box, Picture, group
 
 ICON_BOX = Box.centred(84, 84)
+_SLENDEREST, _MOST_WIDENING = 1.4, 1.5
 
 RACKS = {
     "top": collection.TOPS,
@@ -25,7 +26,13 @@ _DUMMY = Body(Pose(Arm(20, 20, 20), Arm(20, 20, 20), Leg(1, -3, 4), Leg(1, -3, 4
 def displayed(garment):
     """A garment by itself, as in a shop window."""
     layers = layered(_DUMMY, [garment])
-    return group(layers[layer] for layer in (BEHIND, *_DUMMY.legs, *_DUMMY.arms, TRUNK))
+    return group(layers[layer] for layer in (INSIDE, BEHIND, *_DUMMY.legs, *_DUMMY.arms, TRUNK))
+
+
+def _icon(drawing):
+    """Long garments are widened, or they would be mere slivers on their tiles."""
+    slenderness = drawing.bounds.height / drawing.bounds.width
+    return drawing.scaled((min(max(slenderness / _SLENDEREST, 1), _MOST_WIDENING), 1)).fitted(ICON_BOX.grown(-2))
 
 
 def _centred_picture(asset_path, drawing, centre):
@@ -41,7 +48,7 @@ def _item(category, number, garment, icon):
     for name, drawing in ((f"{number}.png", in_front), (f"{number}_2.png", behind)):
         if drawing.bounds:
             yield _centred_picture(f"{folder}/{name}", drawing, CENTRES[category])
-    yield Picture(f"{folder}/icon/{number}.png", icon.fitted(ICON_BOX), ICON_BOX)
+    yield Picture(f"{folder}/icon/{number}.png", _icon(icon), ICON_BOX)
 
 
 def assets():

@@ -1,6 +1,6 @@
 """The controls: a table of categories along the bottom, the tray of items on the right, and Next."""
 
-from art.cast.head import head
+from art.cast.head import back_hair, face, front_hair
 from art.cast.items import headwear, jewellery
 from art.cast.models import LILY
 from art.cast.wardrobe import collection
@@ -25,7 +25,7 @@ TRAY_SIZE = (112, 640)
 GRID_SHORTFALL, GRID_SHIFT = 100, 25
 TRAY_AWAY = (220, 0)
 
-HAT, NECKLACE, EARRING = 1, 1, 1  # Which of the shared items stand for their categories.
+HAT, NECKLACE, EARRING = 3, 1, 3  # Which of the shared items stand for their categories.
 
 
 def _symbols():
@@ -37,7 +37,7 @@ def _symbols():
         "coat": displayed(collection.COATS["denim jacket"]),
         "shoes": displayed(collection.SHOES["bow pumps"]),
         "accessories": trinkets.straw_tote(),
-        "hair": head(LILY),
+        "hair": back_hair(LILY) + face(LILY) + front_hair(LILY),
         "headwear": headwear.headwear()[HAT],
         "necklace": jewellery.necklaces()[NECKLACE],
         "earings": _pair(jewellery.earrings()[EARRING]),

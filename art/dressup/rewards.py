@@ -8,5 +8,5 @@ REWARDS = [
     *grid_items("dress", 8, 10),
     *grid_items("coat", 8),
     *grid_items("shoes", 8),
-    *grid_items("accessories", 8, 10),
+    *grid_items("accessories", 7, 9),
 ]

@@ -1,7 +1,6 @@
 """The things that accessories are made of, each drawn by itself. Those that are carried hang from the origin."""
 
-import itertools
-
+from art.cast.items.trinkets import seashell
 from art.cast.wardrobe import prints, trims
 from art.cast.wardrobe.collection import BLUSH, ICE, LEMON, LILAC, MINT, TAN
 from art.kit import AQUA, CORAL, GOLD, LIME, PINK, SHADOW, VIOLET, WHITE, Box, Tones, alpha, arc, circle, combined, drop
@@ -50,10 +49,7 @@ def melon_bag():
 
 def shell_bag():
     """A scallop shell with a pearl clasp, around the origin."""
-    rim = arc(0, 4, 25, 24, 160, 380)
-    shell = scallops(rim.reversed(), 7, 3.4).then(path("M-9 22 Q0 27 9 22")).closed()
-    ribs = taper(combined(line((0, 22), point) for point in rim.points(8)[1:-1]), 2, 0.7).fill(LILAC.shade)
-    return shaded(shell, LILAC, inside=ribs, outline=1.2) + trims.buttons([(0, 20)], WHITE, 4.4)
+    return seashell(26, LILAC) + trims.buttons([(0, 20)], WHITE, 4.4)
 
 
 def sunglasses(lens, frame, tint):
@@ -69,13 +65,6 @@ def bangles(edges):
     rings = (trims.binding(edge, colour, 3.2) for edge, colour in zip(edges, (PINK, GOLD, AQUA, VIOLET, GOLD)))
     x, y = edges[-1].point(0.6)
     return group(rings, heart(x + 1, y + 6, 4.4).fill(sphere(PINK), tones(PINK).ink, 0.7))
-
-
-def garland(cord, count=15):
-    """A lei of flowers along a curve."""
-    colours = itertools.cycle((PINK, WHITE, GOLD, CORAL, LILAC))
-    flowers = zip(cord.points(count), colours, itertools.count(0, 37))
-    return group(trims.corsage(colour, 9).at(*point, rotate=turn) for point, colour, turn in flowers)
 
 
 def wings():
@@ -106,7 +95,7 @@ def fan():
     leaf = scallops(arc(0, 0, 68, 68, -20, -160), 10, 3).then(arc(0, 0, 27, 27, -160, -20)).closed()
     ribs = combined(line(polar(-6, angle), polar(68, angle)) for angle in spread(11, -160, -20))
     painted = group(
-        prints.blossom(colour, 9, 5).at(*polar(49, angle))
+        prints.floret(colour, 9, 5).at(*polar(49, angle))
         for colour, angle in zip((PINK, WHITE, CORAL, WHITE, PINK), spread(5, -144, -36))
     )
     paper = shaded(leaf, MINT, inside=painted + ribs.stroke(MINT.ink, 0.8, 0.4), outline=1.2)

@@ -1,7 +1,7 @@
 """Coats, all worn open so that the outfit shows, and roomy enough for every top and dress."""
 
 from art.cast.body import BUST, RIBS, WAIST, half_width
-from art.cast.layers import BEHIND, TRUNK, garment
+from art.cast.layers import BEHIND, INSIDE, TRUNK, garment
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.kit import GOLD, WHITE, circle, combined, group, line, path, rect, seeded, smooth, spread, taper
@@ -46,10 +46,12 @@ def _sleeves(body, fabric, end, cuff=None, flare=0):
         yield arm, cuff and trims.cuff(arm, end + 0.03, cuff, _SLEEVE_EASE + 0.4, flare, 0.13)
 
 
-def _lining(body, front, fabric):
-    return body.posed(front.side.then(line((0, front.side.point(1)[1] - 4))).symmetric()).fill(
-        fabric.tones.shade, fabric.tones.ink, 1
-    )
+def _back(body, front, fabric):
+    """Yields the inside of the back, which shows beside her waist and between the fronts of an empty coat."""
+    hem = line((0, front.side.point(1)[1] - 4))
+    for layer, top in ((INSIDE, path("M0 -187 Q9 -187 15 -191")), (BEHIND, line((0, -148)))):
+        shape = body.posed(top.then(front.side.at(-2, 0)).then(hem).symmetric())
+        yield layer, shape.fill(fabric.tones.shade, fabric.tones.ink, 1)
 
 
 @garment
@@ -68,6 +70,7 @@ def denim_jacket(body, cloth, badge=None):
         )
         return _panel(place, front, fabric, details) + studs + fabric.sewn(place(_COLLAR), depth=1.4)
 
+    yield from _back(body, front, fabric)
     yield from _sleeves(body, fabric, 1.6, fabric.tones.light)
     yield TRUNK, group(_both(body, half), badge and badge.at(*body.point(-27, -110)))
 
@@ -82,7 +85,7 @@ def blazer(body, cloth, trim=WHITE):
         return _panel(place, front, fabric) + welt + button + as_fabric(trim).sewn(place(_LAPEL), depth=1.4)
 
     yield from _sleeves(body, fabric, 1.82, trim)
-    yield BEHIND, _lining(body, front, fabric)
+    yield from _back(body, front, fabric)
     yield TRUNK, _both(body, half)
 
 
@@ -99,6 +102,7 @@ def bolero(body, cloth, trim=WHITE):
         edge = place(front.opening.then(front.hem))
         return trims.lace(edge if edge.point(0)[0] > 0 else edge.reversed(), trim, 7) + _panel(place, front, fabric)
 
+    yield from _back(body, front, fabric)
     yield TRUNK, _both(body, half)
 
 
@@ -116,7 +120,7 @@ def kimono(body, cloth, trim):
         )
 
     yield from _sleeves(body, fabric, 1.3, trim, flare=20)
-    yield BEHIND, _lining(body, front, fabric)
+    yield from _back(body, front, fabric)
     yield TRUNK, _both(body, half)
 
 
@@ -142,7 +146,8 @@ def hoodie(body, cloth, sleeves, trim=WHITE):
         )
 
     yield from _sleeves(body, as_fabric(sleeves), 1.84, trim)
-    yield BEHIND, _lining(body, front, fabric) + as_fabric(sleeves).sewn(body.posed(rect(-30, -208, 60, 30, 14)))
+    yield from _back(body, front, fabric)
+    yield BEHIND, as_fabric(sleeves).sewn(body.posed(rect(-30, -208, 60, 30, 14)))
     yield TRUNK, _both(body, half)
 
 
@@ -164,7 +169,7 @@ def cardigan(body, cloth, trim=WHITE):
         return _panel(place, front, fabric, knit) + pocket + band
 
     yield from _sleeves(body, fabric, 1.8, trim)
-    yield BEHIND, _lining(body, front, fabric)
+    yield from _back(body, front, fabric)
     yield TRUNK, _both(body, half)
 
 
@@ -182,6 +187,7 @@ def fringed_vest(body, cloth, beads):
         )
         return fringe + _panel(place, front, fabric, fabric.stitches(place(front.opening.at(3, 0)), WHITE))
 
+    yield from _back(body, front, fabric)
     yield TRUNK, _both(body, half)
 
 

@@ -1,9 +1,9 @@
 """The garments in their colours, by name. The dress-up screen offers them in this order."""
 
+from art.cast.items.trinkets import blossom, starfish
 from art.cast.wardrobe import bottoms, coats, dresses, prints, shoes, tops, trims
 from art.cast.wardrobe.fabric import Fabric
 from art.kit import AQUA, CORAL, GOLD, LIME, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, Tones, arc, group, heart
-from art.kit import star, tones
 
 ROSE = Tones("#ffc4da", "#ff7cac", "#dc3c80", "#b02462")
 BLUSH = Tones("#fff0f6", "#ffc4dc", "#f48cb8", "#c85c90")
@@ -21,8 +21,7 @@ _RAINBOW = group(
     arc(0, 8, radius, radius, 180, 360).stroke(colour, 4.2)
     for radius, colour in zip((20, 16, 12, 8), (PINK, GOLD, LIME, SKY))
 )
-_DAISY = prints.blossom(tones(WHITE).ink, 8.6) + prints.blossom(WHITE, 7.8)
-_STARFISH = star(0, 0, 8, rounding=1.6).fill(GOLD, tones(GOLD).ink, 0.8)
+_DAISY = blossom(8.6, WHITE, petals=7)
 _HEART = heart(0, 0, 6).fill(PINK, WHITE, 1.2)
 
 TOPS = {
@@ -42,7 +41,7 @@ BOTTOMS = {
     "denim shorts": bottoms.shorts(DENIM, PALE_DENIM, PINK),
     "tennis skirt": bottoms.pleated_skirt(WHITE, PINK),
     "lemon skirt": bottoms.circle_skirt(
-        Fabric(AQUA, prints.scattered(prints.citrus(), prints.blossom(radius=5), step=27)), GOLD
+        Fabric(AQUA, prints.scattered(prints.citrus(), prints.floret(radius=5), step=27)), GOLD
     ),
     "daisy flares": bottoms.flares(PALE_DENIM, TAN, _DAISY),
     "flounced skirt": bottoms.tiered_skirt(BLUSH, ROSE, VIOLET),
@@ -84,11 +83,9 @@ SHOES = {
     "trainers": shoes.trainers(PINK),
     "bow pumps": shoes.pumps(RED, trims.bow(WHITE, 0.25).scaled(0.45)),
     "wedges": shoes.wedges(Fabric(CORAL, prints.dots(radius=1.3, step=6))),
-    "flip-flops": shoes.flip_flops(PINK, LIME, _STARFISH),
+    "flip-flops": shoes.flip_flops(PINK, LIME, starfish(9, GOLD)),
     "boots": shoes.boots(Fabric(GOLD, prints.dots(radius=2, step=11))),
     "gladiators": shoes.gladiators(GOLD, AQUA),
-    "party pumps": shoes.pumps(
-        Fabric(LILAC, prints.sequins(WHITE, VIOLET, step=3.4)), trims.corsage(PINK, 6), strap=True
-    ),
+    "party pumps": shoes.pumps(Fabric(LILAC, prints.sequins(WHITE, VIOLET, step=3.4)), blossom(7, PINK), strap=True),
     "sky trainers": shoes.trainers(Fabric(SKY, prints.stars(WHITE, step=12)), LEMON),
 }

@@ -10,6 +10,7 @@ from art.kit import WHITE, combined, ellipse, group, line, linear, path, rect, s
 SPORT_NECK = path("M0 -153 C18 -153 23 -157 23.4 -186.4")
 SCOOP_NECK = path("M0 -159 C12 -159 20 -168 20.6 -188")
 CREW_NECK = path("M0 -176 C8 -176 14 -182 15 -191")
+FLOUNCE_NECK = path("M0 -165 C8 -165 13.6 -172 19 -188.4")
 V_NECK = path("M0 -156 C7 -162 15 -176 17.6 -189.6")
 SQUARE_NECK = path("M0 -162 L17 -163 Q20 -163.4 20.2 -167 L20.8 -188")
 SWEETHEART_NECK = path("M0 -156 C4 -165 13 -168 20.6 -165 L21 -188")

@@ -1,6 +1,7 @@
 """Dresses and playsuits."""
 
 from art.cast.body import RIBS, WAIST
+from art.cast.items.trinkets import blossom
 from art.cast.layers import TRUNK, garment
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
@@ -12,9 +13,8 @@ _PRINCESS_SEAMS = path("M22 -128 Q16 -104 14 -72").mirrored()
 
 
 def _sash(body, colour, tails=1):
-    return trims.belt(body, WAIST - 9, 13, colour) + trims.bow(colour, tails).at(
-        *body.point(-15, WAIST + 1), 0.95
-    ).flipped(body.point(-15, WAIST)[0])
+    knot = trims.bow(colour, tails).flipped().at(*body.point(-15, WAIST + 1), 0.95)
+    return trims.belt(body, WAIST - 9, 13, colour) + knot
 
 
 @garment
@@ -23,7 +23,7 @@ def sundress(body, cloth, sash, trim=WHITE):
     fabric, cut = as_fabric(cloth), Skirt(WAIST, 126, 56, bell=0.85)
     yield TRUNK, trims.frill(cut.row(body, 0.98), trim, 19, 14) + cut.draped(body, fabric)
     seams = fabric.creases([body.posed(_PRINCESS_SEAMS)], 1.8)
-    yield TRUNK, cuts.bodice(body, fabric.plain(), cuts.SCOOP_NECK, WAIST, details=seams)
+    yield TRUNK, cuts.bodice(body, fabric.plain(), cuts.FLOUNCE_NECK, WAIST, details=seams)
     yield TRUNK, trims.buttons(centre_line(body, -128, -92, 4)) + shoulder_frill(body, trim) + _sash(body, sash)
 
 
@@ -45,7 +45,7 @@ def party_dress(body, top, sash, *tiers):
     yield TRUNK, cuts.bodice(body, as_fabric(top), cuts.SWEETHEART_NECK, WAIST)
     yield TRUNK, trims.belt(body, WAIST - 7, 11, sash)
     yield TRUNK, group(
-        trims.corsage(sash, size).at(*body.point(x, y))
+        blossom(size, sash).at(*body.point(x, y))
         for x, y, size in ((-24, WAIST + 6, 7), (-13, WAIST, 10), (26, -166, 7))
     )
 
@@ -111,7 +111,7 @@ def ball_gown(body, cloth, underskirt, trim=WHITE):
         body, fabric.plain(), cuts.SQUARE_NECK, WAIST, cuts.SLEEVED_ARMHOLE, lacing.stroke(trim, 1.5)
     )
     yield TRUNK, trims.lace(body.posed(line((-20, -163), (20, -163))), trim) + trims.belt(body, WAIST - 4, 7, trim)
-    yield TRUNK, trims.corsage(trim, 9).at(*body.point(0, WAIST + 4))
+    yield TRUNK, blossom(9, trim).at(*body.point(0, WAIST + 4))
 
 
 @garment

@@ -100,8 +100,8 @@ def sequins(*colours, step=5):
     return fill
 
 
-def blossom(colour=WHITE, radius=7, petals=6, centre=GOLD):
-    """A flower seen from above."""
+def floret(colour=WHITE, radius=7, petals=6, centre=GOLD):
+    """A flat, printed flower."""
     leaves = combined(
         ellipse(*polar(radius * 0.55, angle), radius * 0.47, radius * 1.75 / petals, angle)
         for angle in spread(petals + 1, -90, 270)[1:]
@@ -142,7 +142,7 @@ def melon():
 
 
 def daisies(colour=WHITE, step=24):
-    return scattered(blossom(colour), blossom(colour, 5), step=step)
+    return scattered(floret(colour), floret(colour, 5), step=step)
 
 
 def hearts(colour=WHITE, step=16):
@@ -154,7 +154,7 @@ def stars(*colours, step=18):
 
 
 def tropical(flower, leaf, step=29):
-    spray = frond(leaf, 22).at(6, -6, rotate=50) + blossom(flower, 9.5, 5, tones(GOLD).light)
+    spray = frond(leaf, 22).at(6, -6, rotate=50) + floret(flower, 9.5, 5, tones(GOLD).light)
     return scattered(spray, frond(leaf, 28), spray.flipped(), step=step, turn=180)
 
 

@@ -1,9 +1,9 @@
 """Shoes, drawn on the foot: the ankle at the origin, the toes down and to the right."""
 
-from art.cast.layers import garment
+from art.cast.layers import INSIDE, garment
 from art.cast.wardrobe import trims
 from art.cast.wardrobe.fabric import as_fabric
-from art.kit import GOLD, SAND, WHITE, combined, group, line, path, shine, smooth, spread, tones
+from art.kit import GOLD, SAND, WHITE, circle, combined, group, line, linear, path, shine, smooth, spread, tones
 
 _SOLE = path(
     "M-9.6 17 C-10 24 -5.4 28 -5 36 C-5 47 -1 53.6 6 53.6 C13 53.4 21 50 21.8 43"
@@ -23,11 +23,14 @@ _CLOSED = path(
 _CLOSED_SOLE = path(
     "M-11.4 21 C-9 31 -7 36 -6 44 C-4 57 18 58 23.8 45 C27 52 21 59.6 10 60.6 C-2 61 -8 56 -9.6 45 C-10 37 -13.6 30 -11.4 21Z"
 )
+_INSOLE = path("M-9.6 14 C-10 -4 8 -5 10 10 C12 24 22 36 22 45 C20 58 -4 60 -5 42 C-5 30 -9 24 -9.6 14Z")
 _ANKLE_STRAP = path("M-7.4 -3 Q0 1.6 7.4 -3")
 
 
-def _pair(body, shoe):
-    return ((leg, leg.at_end(shoe)) for leg in body.legs)
+def _pair(body, shoe, insole=SAND):
+    for leg in body.legs:
+        yield INSIDE, leg.at_end(_INSOLE.fill(linear(tones(insole).base, tones(insole).light), tones(insole).ink, 1))
+        yield leg, leg.at_end(shoe)
 
 
 def _sole(shape, colour):
@@ -44,7 +47,9 @@ def sandals(body, colour, ornament):
 @garment
 def flip_flops(body, colour, sole, ornament=None):
     thong = path("M-5.4 29 Q2 32 5.8 44 Q9 32 15.6 28")
-    yield from _pair(body, group(_sole(_SOLE, sole), trims.binding(thong, colour, 3), ornament and ornament.at(6, 38)))
+    yield from _pair(
+        body, group(_sole(_SOLE, sole), trims.binding(thong, colour, 3), ornament and ornament.at(6, 38)), sole
+    )
 
 
 @garment
@@ -66,7 +71,11 @@ def pumps(body, cloth, ornament, strap=False):
     """Court shoes with a slim heel."""
     fabric = as_fabric(cloth)
     shoe = _sole(_HEEL, fabric.tones.shade) + fabric.sewn(_PUMP, details=shine("M-2 43 Q1 52 9 55", 2.6), depth=1.8)
-    yield from _pair(body, group(shoe, strap and trims.binding(_ANKLE_STRAP, fabric.tones, 2.2), ornament.at(9, 42)))
+    yield from _pair(
+        body,
+        group(shoe, strap and trims.binding(_ANKLE_STRAP, fabric.tones, 2.2), ornament.at(9, 42)),
+        fabric.tones.light,
+    )
 
 
 @garment
@@ -76,7 +85,8 @@ def trainers(body, cloth, laces=WHITE):
     tongue = path("M-4 2 Q1 -2 6 1 L14 36 Q8 36 2 40Z").fill(fabric.tones.light, fabric.tones.ink, 0.8)
     rungs = combined(line((y * 0.17 - 4.6, y + 1), (y * 0.24 + 5.4, y - 1)) for y in spread(5, 11, 34))
     upper = fabric.sewn(_CLOSED, details=toe_cap, depth=1.8) + tongue + trims.binding(rungs, laces, 1.2)
-    yield from _pair(body, group(upper, _sole(_CLOSED_SOLE, WHITE), trims.bow(laces, 0.4).at(2, 8, 0.36)))
+    shoe = group(upper, _sole(_CLOSED_SOLE, WHITE), trims.bow(laces, 0.4).at(2, 8, 0.36))
+    yield from _pair(body, shoe, fabric.tones.shade)
 
 
 @garment
@@ -88,13 +98,9 @@ def boots(body, cloth, trim=WHITE):
             shine("M-1 38 Q1 49 9 52", 3, 0.7)
         )
         boot = fabric.sewn(
-            *leg.tube(1.5, 2, 1.4),
-            leg.at_end(_CLOSED),
-            leg.at_end(_ANKLE_STRAP.closed().scaled(1.1).at(0, 3)),
-            details=glints,
-            depth=2
+            *leg.tube(1.46, 2, 1.2), leg.at_end(_CLOSED), circle(*leg.point(2.02), 8.8), details=glints, depth=2
         )
-        yield leg, group(boot, leg.at_end(_sole(_CLOSED_SOLE, trim)), trims.cuff(leg, 1.55, trim, 1.9, length=0.07))
+        yield leg, group(boot, leg.at_end(_sole(_CLOSED_SOLE, trim)), trims.cuff(leg, 1.5, trim, 1.9, length=0.07))
 
 
 @garment

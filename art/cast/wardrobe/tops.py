@@ -1,6 +1,7 @@
 """Tops. They end at the waist or just below, over any skirt or trousers, and their sleeves fit under every coat."""
 
 from art.cast.body import BUST, RIBS, WAIST
+from art.cast.items.trinkets import blossom
 from art.cast.layers import TRUNK, garment
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
@@ -23,8 +24,8 @@ def puff_sleeves(body, fabric, trim):
 
 
 def shoulder_frill(body, cloth):
-    """A deep flounce along the scoop neckline."""
-    return trims.frill(body.posed("M-20 -188.6 C-19 -156 19 -156 20 -188.6"), cloth, 20, 5.6)
+    """A deep flounce along `cuts.FLOUNCE_NECK`."""
+    return trims.frill(cuts.whole_neckline(body, cuts.FLOUNCE_NECK), cloth, 20, 5.6)
 
 
 @garment
@@ -51,8 +52,8 @@ def flounce_top(body, cloth, trim=WHITE):
     """Cropped, with a flounce around the shoulders and a frill below."""
     fabric = as_fabric(cloth)
     yield TRUNK, trims.frill(body.posed(cuts.girdle(CROPPED_HEM - 2, 0.5)), trim, 9, 8)
-    yield TRUNK, cuts.bodice(body, fabric, cuts.SCOOP_NECK, CROPPED_HEM) + shoulder_frill(body, trim)
-    yield TRUNK, trims.bow(fabric.tones, 0.5).at(*body.point(0, -160), 0.45)
+    yield TRUNK, cuts.bodice(body, fabric, cuts.FLOUNCE_NECK, CROPPED_HEM) + shoulder_frill(body, trim)
+    yield TRUNK, trims.bow(fabric.tones, 0.5).at(*body.point(0, -163), 0.45)
 
 
 @garment
@@ -87,7 +88,7 @@ def peplum_top(body, cloth, trim=GOLD):
     fabric = as_fabric(cloth)
     yield TRUNK, Skirt(WAIST, WAIST + 40, 11, bell=0.7).draped(body, fabric)
     yield TRUNK, cuts.bodice(body, fabric, cuts.SWEETHEART_NECK, WAIST)
-    yield TRUNK, trims.belt(body, WAIST - 5, 7, trim) + trims.corsage(trim, 8).at(*body.point(-15, WAIST + 1))
+    yield TRUNK, trims.belt(body, WAIST - 5, 7, trim) + blossom(8, trim).at(*body.point(-15, WAIST + 1))
 
 
 @garment

@@ -2,7 +2,6 @@
 
 from art.cast.wardrobe import cuts
 from art.cast.wardrobe.fabric import as_fabric
-from art.cast.wardrobe.prints import blossom
 from art.kit import GOLD, WHITE, as_shape, circle, combined, ellipse, group, line, linear, path, rect, scallops, smooth
 from art.kit import sphere, spread, taper, tones
 
@@ -56,12 +55,6 @@ def bow(colour, tails=1):
 
 def buttons(points, colour=WHITE, radius=2.1):
     return group(circle(*point, radius).fill(sphere(colour), tones(colour).ink, 0.6) for point in points)
-
-
-def corsage(colour, radius=9):
-    """A silk flower."""
-    light, base, _, ink = tones(colour)
-    return group(blossom(ink, radius + 0.9, 5), blossom(base, radius, 5), blossom(light, radius * 0.58, 5))
 
 
 def belt(body, y, height, cloth, ease=2.4):
