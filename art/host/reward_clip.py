@@ -40,20 +40,24 @@ def _backdrop():
 
 
 def _add_ferry(stage, clip):
-    ferry = stage.panel("ferry", at=(310, 236))
-    stage.put(ferry, "flamingo", (ripples(124, 40).at(0, 14) + flamingo_float()).scaled(1.6))
-    gift = ferry.panel("gift", at=(34, 34))
-    stage.put(gift, "burst", glow(0, 0, 170, colour="#fff6b0") + rays(0, 0, 260, 12, "#fff6b0", 0.9), (0, 230))
-    stage.put(gift, "confetti", confetti(Box.centred(330, 280), 50).scaled(1.6), (-20, 260))
-    stage.put(gift, "prize", gold_star(104).shadowed() + sparkle(74, -66, 24), (0, 230))
+    ferry = stage.panel("ferry", at=(320, 262))
+    flamingo = flamingo_float().scaled(1.6)
+    stage.put(ferry, "flamingo", ripples(198, 64).at(0, 22) + flamingo)
+    gift = ferry.panel("gift", at=(20, -8))
+    stage.put(gift, "burst", glow(0, 0, 170, colour="#fff6b0") + rays(0, 0, 260, 12, "#fff6b0", 0.9), (0, 280))
+    stage.put(gift, "confetti", confetti(Box.centred(330, 280), 50).scaled(1.6), (0, 340))
+    stage.put(gift, "prize", gold_star(104).shadowed() + sparkle(74, -66, 24), (0, 280))
     stage.put(gift, "box", gift_box())
     stage.put(gift, "lid", gift_lid(), (0, 96))
+    # The near half of the ring is drawn again, so that the present sits inside it.
+    near_half = path("M-80 -12 H-40 C-30 14 50 14 60 -12 L130 -40 V100 H-80Z")
+    stage.put(ferry, "near_half", flamingo.clipped(near_half))
 
     clip.track("ferry", x=tween(330, 0, OPENS * 0.7, ease="out"), y=wave(7, SECONDS, 3), rotation=wave(2, SECONDS, 2))
     clip.track("gift", rotation=wave(4, OPENS, 6))
     flight = dict(seconds=0.5, delay=OPENS, ease="out")
-    clip.track("lid", x=tween(0, 170, **flight), y=tween(0, 70, **flight), rotation=tween(0, 38, **flight))
-    clip.slide_in("prize", (0, -150), delay=OPENS)
+    clip.track("lid", x=tween(0, 170, **flight), y=tween(0, 90, **flight), rotation=tween(0, 38, **flight))
+    clip.slide_in("prize", (0, -200), delay=OPENS)
     for name in ("burst", "confetti", "prize"):
         clip.pop_in(name, delay=OPENS)
 
@@ -82,7 +86,7 @@ def assets():
 
     stage.put(stage, "balloons", balloon_bunch().scaled(0.8), (84, 420))
     clip.track("balloons", y=tween(0, 230, SECONDS, ease="linear"), rotation=wave(5, SECONDS, 2))
-    stage.put(stage, "ball", beach_ball(44), (76, 270))
+    stage.put(stage, "ball", beach_ball(44), (72, 250))
     clip.track("ball", y=wave(10, SECONDS, 3, 0.3), rotation=tween(0, 140, SECONDS, ease="linear"))
     _add_ferry(stage, clip)
     _add_count_down(stage, clip)

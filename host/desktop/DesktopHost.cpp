@@ -37,7 +37,7 @@ std::string preparedFolder(Text folder) {
 void sendMail(Text subject, Text body, Text picture) {
   composeMail({subject, body, picture}, [picture] {
     const std::string apology = "No mail program answered.";
-    Card::showDialog("alert", picture.empty() ? apology : apology + " Your picture is here:\n" + picture);
+    Card::showDialog("alert", picture.empty() ? apology : apology + "\nYour picture is here:\n" + picture);
   });
 }
 
