@@ -13,6 +13,7 @@ from art.kit import Matrix, as_shape, path, smooth, spread
 HEAD_SCALE = 0.23
 HEAD_ORIGIN = (0, -236)
 NECK_PIVOT = (0, -208)
+CROWN = -312
 
 SHOULDERS, ARMPITS, BUST, RIBS, WAIST, HIPS, CROTCH, FLOOR = -177, -146, -128, -102, -72, 0, 26, 372
 

@@ -10,7 +10,6 @@ def breathe(clip, blink_at, liveliness=1):
     seconds = clip.seconds
     clip.track("body", rotation=wave(0.6 * liveliness, seconds))
     clip.track("head", rotation=wave(2.2 * liveliness, seconds, phase=0.5))
-    clip.track("back_hair", rotation=wave(1.2 * liveliness, seconds))
     clip.track("eyelids", opacity=[(0, 0), (blink_at, 1, "step"), (blink_at + BLINK_SECONDS, 0, "step")])
 
 

@@ -3,49 +3,26 @@
 from typing import NamedTuple
 
 from art.cast import hands, pose
-from art.cast.character import Character
+from art.cast.body import CROWN
 from art.cast.items.headwear import hair_flower
-from art.cast.layers import Piece
 from art.cast.models import JASMINE, LILY, SELENA, TAYLOR
 from art.cast.wardrobe.outfits import outfit
 from art.common import motion
-from art.kit import CORAL, GOLD, LIME, PINK, VIOLET, WHITE, Box, heart, lighter, rect, sphere
+from art.common.swimmer import ARM_ON_RING, Swimmer
+from art.kit import CORAL, GOLD, LIME, PINK, VIOLET, WHITE, Box, heart, lighter, sphere
 from art.kit.formats import wave
 from art.kit.formats.layout import DESIGN_SIZE
-from art.kit.scenery import furniture, party, water
+from art.kit.scenery import furniture
 from art.pool import treats
 
-# In figure space.
-RING_CENTRE, RING_SCALE = (3, -52), 1.17
-CROWN, HEIGHT = -312, 344
+HEIGHT = 344  # From her crown to her ripples, in figure space.
 
 WAVE = pose.Arm(24, 166, 172, hands.OPEN)
 CARRY = pose.Arm(16, 146, 128, hands.GRIP, (1, 0.75))
-LEAN = pose.Arm(22, 8, 20, hands.RESTING, (1, 0.3))
 
 
-class Swimmer(Character):
-    """A character who shows only from the waist up, above a swim ring."""
-
-    def __init__(self, model, stance, top, ring, expression="smile"):
-        flower = hair_flower(model.look.flower)
-        super().__init__(model, stance, outfit(top=top), expression, on_head=flower)
-        self.ring = ring
-
-    def pieces(self):
-        hole = party.RING_HOLE.at(*RING_CENTRE, RING_SCALE)
-        above_water = rect(-200, hole.bounds.centre[1] - 400, 400, 400)
-        ring = party.swim_ring(*self.ring).at(*RING_CENTRE, RING_SCALE)
-        pieces = [
-            Piece("ripples_behind", water.ripples(88, 48).at(RING_CENTRE[0], RING_CENTRE[1] + 14), RING_CENTRE, None),
-            Piece("ring_behind", ring, RING_CENTRE, "body"),
-        ]
-        for piece in super().pieces():
-            if piece.name == "body":
-                pieces.append(piece._replace(drawing=piece.drawing.clipped(above_water, hole), pivot=RING_CENTRE))
-            elif not piece.name.endswith(("thigh", "shin")):
-                pieces.append(piece)
-        return pieces
+def _swimmer(model, stance, top, ring):
+    return Swimmer(ring, model, stance, outfit(top=top), on_head=hair_flower(model.look.flower))
 
 
 class Place(NamedTuple):
@@ -65,10 +42,10 @@ def _place(swimmer, root, centre, size, arm):
 
 def places():
     """In the order of the models' numbers."""
-    lily = Swimmer(LILY, pose.Pose(WAVE, LEAN, sway=0.4, head=4), "candy vest", (PINK, WHITE))
-    taylor = Swimmer(TAYLOR, pose.Pose(CARRY, LEAN, sway=0.4, head=-4), "daisy peplum", (LIME, WHITE))
-    selena = Swimmer(SELENA, pose.Pose(CARRY, LEAN, sway=0.4, head=-3), "rainbow tee", (GOLD, CORAL))
-    jasmine = Swimmer(JASMINE, pose.Pose(LEAN, WAVE, sway=0.4, head=4), "cherry swing", (VIOLET, WHITE))
+    lily = _swimmer(LILY, pose.Pose(WAVE, ARM_ON_RING, sway=0.4, head=4), "candy vest", (PINK, WHITE))
+    taylor = _swimmer(TAYLOR, pose.Pose(CARRY, ARM_ON_RING, sway=0.4, head=-4), "daisy peplum", (LIME, WHITE))
+    selena = _swimmer(SELENA, pose.Pose(CARRY, ARM_ON_RING, sway=0.4, head=-3), "rainbow tee", (GOLD, CORAL))
+    jasmine = _swimmer(JASMINE, pose.Pose(ARM_ON_RING, WAVE, sway=0.4, head=4), "cherry swing", (VIOLET, WHITE))
     taylor.holding(pose.LEFT, furniture.juice().at(0, 12, 0.62))
     selena.holding(pose.LEFT, treats.ice_cream(lighter(PINK), treats.CREAM).at(0, 14, 1.1))
     return [

@@ -1,0 +1,1 @@
+"""The pictures shown between two scenes."""

@@ -1,0 +1,132 @@
+"""Each loading picture shows the activity that it leads to; the sixth serves all other ways."""
+
+from art.balloon.balloons import COLOURS, splash, tied
+from art.balloon.fittings import full_tub
+from art.cast import pose
+from art.cast.character import Character
+from art.cast.items.headwear import hair_flower
+from art.cast.models import JASMINE, LILY, SELENA, TAYLOR
+from art.common import hostesses
+from art.common.particles import BUBBLE
+from art.kit import AQUA, CORAL, GOLD, PINK, VIOLET, WHITE, Picture, ellipse, ground_shadow, group, lettering, mix, text
+from art.kit import tones
+from art.kit.controls import pill
+from art.kit.formats import particle
+from art.kit.scenery import BACKGROUND, furniture, party, plants, sky, water
+from art.map import stalls
+
+MORNING = ((0, "#68c4f8"), (0.6, "#c8f0f8"), (1, "#fff0c8"))
+CANDY_FLOSS = ((0, "#b88cf4"), (0.55, "#ffb8dc"), (1, "#fff0d8"))
+EVENING_SEA = ("#8c64d8", "#c884dc", "#ffb8c8")
+HORIZON, SHORE = 470, 600
+
+
+def _garden(stops, seed, sea=sky.TROPICAL_SEA):
+    left, top, width, _ = BACKGROUND
+    cloud_shade = mix(stops[1][1], WHITE, 0.3)
+    return group(
+        sky.sky((left, top, width, HORIZON - top), stops),
+        sky.sun(320, 330, 60),
+        (sky.cloud(seed + x, cloud_shade).at(x, y, size) for x, y, size in [(170, -90, 1), (520, -10, 0.8)]),
+        sky.sea((left, HORIZON, width, SHORE - HORIZON), sea, seed),
+        water.deck((left, SHORE, width, BACKGROUND.bottom - SHORE), 150, convergence=0.55),
+        plants.palm(400 + 8 * seed, 30).at(-30, SHORE, 0.9),
+        plants.palm(450 - 8 * seed, -30).at(670, SHORE, 0.9),
+        plants.hedge(left, BACKGROUND.right, SHORE + 6, 84, seed),
+    )
+
+
+def _standing(character, x=320, hips=570, scale=1.2):
+    shadow = ground_shadow(8, 362, 70, colour=furniture.DECK_SHADOW)
+    return (shadow + character.drawing()).at(x, hips, scale)
+
+
+def _workshop():
+    return group(_garden(sky.DAY, 1), stalls.workshop().at(320, 790, 1.24), _standing(hostesses.designer(), 344))
+
+
+def _boutique():
+    return group(
+        _garden(CANDY_FLOSS, 2), stalls.wardrobe().at(320, 740, 1.36), _standing(hostesses.stylist(), hips=600)
+    )
+
+
+def _spa():
+    guest = hostesses.spa_guest().drawing()
+    return group(_garden(MORNING, 3), stalls.spa_corner().at(320, 810, 1.8), guest.at(334, 566, 1.1))
+
+
+def _balloon_fight():
+    flying = zip(COLOURS, [(60, 520, 0.7, -40), (330, 230, 0.55, 30), (590, 560, 0.6, 50)])
+    return group(
+        _garden(sky.DAY, 4),
+        splash(250, "loading").at(320, 500),
+        (tied(colour).at(*place) for colour, place in flying),
+        _standing(hostesses.thrower(SELENA, PINK, "ponytail", "cheer"), 430, 610, 1.05),
+        _standing(hostesses.thrower(TAYLOR, VIOLET, flipped=True), 210, 630, 1.08),
+        full_tub().at(570, 1070, 0.9),
+    )
+
+
+def _salon():
+    return group(
+        _garden(sky.SUNSET, 5, EVENING_SEA),
+        stalls.makeup_table().at(320, 800, 1.72),
+        _standing(hostesses.beautician(), hips=690, scale=1.32),
+    )
+
+
+def _friends():
+    def friend(model, stance, expression):
+        return Character(model, stance, expression=expression, on_head=hair_flower(model.look.flower))
+
+    return group(
+        _garden(sky.DAY, 6),
+        water.pool(ellipse(320, 760, 520, 116), 14, 20),
+        party.confetti((-40, -200, 720, 700), 70),
+        _standing(friend(TAYLOR, pose.WAVING, "wink"), 144, 610, 0.9),
+        _standing(friend(SELENA, pose.WAVING.flipped(), "smile"), 502, 610, 0.9),
+        _standing(friend(JASMINE, pose.STANDING.but(head=-5, sway=-1), "cheer"), 390, 660, 0.96),
+        _standing(friend(LILY, pose.STANDING.but(head=5), "cheer"), 256, 680, 0.98),
+    )
+
+
+PICTURES = (
+    (_workshop, "Design Time!", PINK),
+    (_boutique, "Dress Up!", VIOLET),
+    (_spa, "Spa Time!", AQUA),
+    (_balloon_fight, "Splash!", CORAL),
+    (_salon, "Makeover!", PINK),
+    (_friends, "Let's Party!", PINK),
+)
+
+
+def _captioned(scene, headline, colour):
+    return group(
+        scene,
+        party.twinkles((10, 20, 620, 170), 12, headline, 18),
+        lettering(headline, 96, colour).at(320, 126, rotate=-3),
+        plants.corner_plants().at(-64, 940, 0.9, 36),
+        plants.corner_plants(GOLD).at(-64, 940, 0.9, 36).flipped(320),
+        pill(290, 76, colour).at(320, 860),
+        text("Loading...", 46, WHITE, tones(colour).ink, 3).at(320, 872),
+    )
+
+
+def assets():
+    for number, (scene, headline, colour) in enumerate(PICTURES, 1):
+        yield Picture(f"content/loading/loading{number}.jpg", _captioned(scene(), headline, colour), BACKGROUND)
+    yield particle(
+        "particle/loading.plist",
+        BUBBLE,
+        burst=6,
+        rate=9,
+        area=(700, 60),
+        life=(2.5, 4),
+        direction=(-8, 8),
+        speed=(160, 320),
+        sway=(6, 22),
+        sway_rate=(0.4, 0.9),
+        size=(20, 60),
+        opacities=[0, 1, 1, 1, 1, 0],
+    )

@@ -1,0 +1,1 @@
+"""The map: one wide picture of the party, on which each character leads to an activity."""
