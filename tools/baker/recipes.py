@@ -12,8 +12,18 @@ from baker.files import digest
 
 RESULT = "result"
 
-# The bake is parallel already, and the order of sets must not differ from run to run.
-_ENVIRONMENT = {**os.environ, "RAYON_NUM_THREADS": "1", "MAGICK_THREAD_LIMIT": "1", "PYTHONHASHSEED": "0"}
+_ENVIRONMENT = {
+    **os.environ,
+    # The order of sets must not differ from run to run.
+    "PYTHONHASHSEED": "0",
+    # The bake is parallel already.
+    "RAYON_NUM_THREADS": "1",
+    "MAGICK_THREAD_LIMIT": "1",
+    # For each blur rsvg-convert allocates several buffers as big as the picture. Keeping that memory, instead of
+    # handing it back to the system every time, makes a big picture up to ten times faster.
+    "MALLOC_MMAP_THRESHOLD_": str(32 << 20),
+    "MALLOC_TRIM_THRESHOLD_": str(1 << 30),
+}
 
 
 class BakeError(Exception):
