@@ -14,6 +14,7 @@ class Director {
   void pushScene(Scene* scene);
   void popScene();
   Scene* getRunningScene() const { return running_; }
+  bool hasNoScene() const { return stack_.empty(); }
   bool isFading() const;
   // Whether a fade is running or a change is waiting for the step's end.
   bool isChangingScene() const;

@@ -27,6 +27,9 @@ class EngineTest : public ::testing::Test, public Harness {
   WeakPtr<Scene> stage_;
 };
 
+// Fails the test for each failure in the log that has not been taken.
+void expectNoFailures(Harness& harness);
+
 // EXPECT_TRUE(isNear(actual, expected)).
 ::testing::AssertionResult isNear(Color actual, Color expected, int tolerance = 3);
 ::testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance = 0.01f);

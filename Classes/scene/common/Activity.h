@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Classes/scene/common/Sounds.h"
+#include "Classes/ui/flow/SceneEnterController.h"
+#include "Classes/ui/flow/UIButtonLayer.h"
+
+namespace game {
+
+// Shows the banner while ads are on, and removes it otherwise.
+void updateBanner();
+// Takes no more touches, sends the HUD (if any) away and starts a scene change.
+void lockAndLeave(UIButtonLayer* buttonLayer, SceneEntry entry);
+
+// The life that home, the map and the activities share, on top of whichever JTLayer each is built on. A scene enters
+// again whenever an ad has covered it, so its one-time work goes into onFirstEnter().
+template <class Base>
+class Activity : public Base {
+ public:
+  void onEnter() override {
+    Base::onEnter();
+    updateBanner();
+    playMusic(music());
+  }
+
+  void onEnterTransitionDidFinish() override {
+    Base::onEnterTransitionDidFinish();
+    if (!std::exchange(firstEnter, false)) return;
+    if (buttonLayer) buttonLayer->playEnterAction();
+    onFirstEnter();
+  }
+
+  bool onBackKeyDown() override {
+    leave(&SceneEnterController::enterMapScene);
+    return true;
+  }
+
+ protected:
+  // The path of the background music.
+  virtual std::string music() const = 0;
+  virtual void onFirstEnter() = 0;
+
+  void addButtonLayer(int zOrder = 0) {
+    buttonLayer = UIButtonLayer::create("btn_2.csb", true);
+    this->addToUILayer(buttonLayer, zOrder);
+  }
+  void leave(SceneEntry entry) { lockAndLeave(buttonLayer, entry); }
+
+  bool firstEnter = true;
+  RefPtr<UIButtonLayer> buttonLayer;
+};
+
+}  // namespace game
