@@ -1,16 +1,14 @@
 """Each loading picture shows the activity that it leads to; the sixth serves all other ways."""
 
 from art.balloon.balloons import COLOURS, splash, tied
-from art.balloon.fittings import full_tub
 from art.cast import pose
 from art.cast.character import Character
 from art.cast.items.headwear import hair_flower
 from art.cast.models import JASMINE, LILY, SELENA, TAYLOR
 from art.common import hostesses
 from art.common.particles import BUBBLE
-from art.kit import AQUA, CORAL, GOLD, PINK, VIOLET, WHITE, Picture, ellipse, ground_shadow, group, lettering, mix, text
-from art.kit import tones
-from art.kit.controls import pill
+from art.kit import AQUA, CORAL, GOLD, PINK, VIOLET, WHITE, Picture, alpha, ellipse, ground_shadow, group, lettering
+from art.kit import linear, mix, rect, text, tones
 from art.kit.formats import particle
 from art.kit.scenery import BACKGROUND, furniture, party, plants, sky, water
 from art.map import stalls
@@ -26,7 +24,7 @@ def _garden(stops, seed, sea=sky.TROPICAL_SEA):
     cloud_shade = mix(stops[1][1], WHITE, 0.3)
     return group(
         sky.sky((left, top, width, HORIZON - top), stops),
-        sky.sun(320, 330, 60),
+        sky.sun(320, 300, 48),
         (sky.cloud(seed + x, cloud_shade).at(x, y, size) for x, y, size in [(170, -90, 1), (520, -10, 0.8)]),
         sky.sea((left, HORIZON, width, SHORE - HORIZON), sea, seed),
         water.deck((left, SHORE, width, BACKGROUND.bottom - SHORE), 150, convergence=0.55),
@@ -56,15 +54,19 @@ def _spa():
     return group(_garden(MORNING, 3), stalls.spa_corner().at(320, 810, 1.8), guest.at(334, 566, 1.1))
 
 
+def _pool():
+    return water.pool(ellipse(320, 760, 520, 116), 14, 20)
+
+
 def _balloon_fight():
-    flying = zip(COLOURS, [(60, 520, 0.7, -40), (330, 230, 0.55, 30), (590, 560, 0.6, 50)])
+    flying = zip(COLOURS, [(60, 520, 0.7, -40), (320, 270, 0.62, 30), (590, 560, 0.6, 50)])
     return group(
         _garden(sky.DAY, 4),
-        splash(250, "loading").at(320, 500),
+        _pool(),
+        splash(110, "loading").at(320, 270),
         (tied(colour).at(*place) for colour, place in flying),
         _standing(hostesses.thrower(SELENA, PINK, "ponytail", "cheer"), 430, 610, 1.05),
         _standing(hostesses.thrower(TAYLOR, VIOLET, flipped=True), 210, 630, 1.08),
-        full_tub().at(570, 1070, 0.9),
     )
 
 
@@ -82,7 +84,7 @@ def _friends():
 
     return group(
         _garden(sky.DAY, 6),
-        water.pool(ellipse(320, 760, 520, 116), 14, 20),
+        _pool(),
         party.confetti((-40, -200, 720, 700), 70),
         _standing(friend(TAYLOR, pose.WAVING, "wink"), 144, 610, 0.9),
         _standing(friend(SELENA, pose.WAVING.flipped(), "smile"), 502, 610, 0.9),
@@ -106,10 +108,11 @@ def _captioned(scene, headline, colour):
         scene,
         party.twinkles((10, 20, 620, 170), 12, headline, 18),
         lettering(headline, 96, colour).at(320, 126, rotate=-3),
+        plants.hedge(BACKGROUND.x, BACKGROUND.right, BACKGROUND.bottom + 10, 130, headline),
         plants.corner_plants().at(-64, 940, 0.9, 36),
         plants.corner_plants(GOLD).at(-64, 940, 0.9, 36).flipped(320),
-        pill(290, 76, colour).at(320, 860),
-        text("Loading...", 46, WHITE, tones(colour).ink, 3).at(320, 872),
+        rect(180, 832, 280, 70, 35).fill(alpha(WHITE, 0.92), tones(colour).light, 4).shadowed(),
+        text("Loading...", 48, linear(colour, tones(colour).ink)).at(320, 880),
     )
 
 
