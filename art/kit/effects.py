@@ -6,7 +6,7 @@ from html import escape
 from art.kit.colour import PINK, SHADOW, WHITE, alpha, mix, tones
 from art.kit.drawing import Drawing, attributes, definitions_of, group
 from art.kit.geometry import Box
-from art.kit.paint import haze, linear
+from art.kit.paint import HAZE_RADIUS, haze, linear
 from art.kit.shapes import as_shape, ellipse, path, taper
 
 FONT_FILE = "/usr/share/fonts/opentype/lobster/lobster.otf"
@@ -21,7 +21,8 @@ def seeded(name):
 
 def glow(x, y, radius_x, radius_y=None, colour=WHITE, opacity=1, rotate=0):
     """A soft spot of light, blush or shade that needs no blur."""
-    return ellipse(0, 0, radius_x, radius_y or radius_x).fill(haze(alpha(colour, opacity))).at(x, y, rotate=rotate)
+    spot = ellipse(0, 0, HAZE_RADIUS, HAZE_RADIUS).fill(haze(alpha(colour, opacity)))
+    return spot.at(x, y, (radius_x / HAZE_RADIUS, (radius_y or radius_x) / HAZE_RADIUS), rotate)
 
 
 def ground_shadow(x, y, radius_x, radius_y=None, colour=SHADOW, opacity=0.4):

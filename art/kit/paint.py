@@ -8,6 +8,8 @@ from art.kit.colour import GOLD, WHITE, alpha, channels, from_channels, lighter,
 from art.kit.drawing import Definition, attributes
 from art.kit.geometry import spread
 
+HAZE_RADIUS = 100
+
 
 def _stop(offset, colour, opacity=1):
     *rgb, own = channels(colour)
@@ -82,5 +84,7 @@ def gloss(strength=0.9):
 
 
 def haze(colour):
-    """A spot that fades out like a blur, at no cost."""
-    return radial((0, colour), (0.25, colour, 0.86), (0.5, colour, 0.5), (0.75, colour, 0.14), (1, colour, 0))
+    """A spot of `HAZE_RADIUS` around the origin that fades out like a blur, at no cost."""
+    stops = (0, colour), (0.25, colour, 0.86), (0.5, colour, 0.5), (0.75, colour, 0.14), (1, colour, 0)
+    # Absolute, because the renderer overestimates the box of a turned shape, which leaves the spot a hard edge.
+    return radial(*stops, centre=(0, 0), radius=HAZE_RADIUS, absolute=True)

@@ -1,8 +1,9 @@
 """The room: a poolside cabana whose lit arch frames the model. Drawn in the portrait's head space."""
 
+from art.cast.items.trinkets import bead, bow, enamel
 from art.common.table import table
-from art.kit import CORAL, GOLD, SHADOW, WHITE, Box, Picture, across, circle, glow, group, heart, linear, metal, path
-from art.kit import pattern, rect, taper, tones
+from art.kit import AQUA, CORAL, GOLD, SHADOW, WHITE, Box, Picture, across, circle, glow, group, heart, linear, metal
+from art.kit import path, pattern, rect, taper, tones
 from art.kit.controls import panel
 from art.kit.formats import BOTTOM, RIGHT, Layout
 from art.kit.scenery.party import bunting, lantern_string, twinkles
@@ -79,8 +80,16 @@ def _background():
         lantern_string((-370, -590), (370, -590), 70),
         bunting((-370, -650), (370, -650), 26),
         twinkles(Box(-240, -340, 480, 420), 12),
-        posy.at(-296, 262).mirrored(),
+        posy.at(-322, 250).mirrored(),
     )
+
+
+def _counter():
+    """Its long skirt shows only on tall screens, where a garland keeps it from looking bare."""
+    swag = path("M0 0 C40 70 140 70 180 0")
+    pearls = group(bead(7).at(*point) for point in swag.points(16)) + enamel(heart(90, 84, 22), WHITE)
+    garland = group([pearls.at(x, 0) for x in range(0, 720, 180)], [bow(84, AQUA).at(x, 0) for x in range(0, 721, 180)])
+    return (table(COUNTER_HEIGHT, skirt=330) + garland.at(0, 304)).cropped((0, 0, SCREEN.width, COUNTER_HEIGHT))
 
 
 def _layout(counter, board):
@@ -98,7 +107,7 @@ def _layout(counter, board):
 
 def assets():
     width, height = GRID_SIZE
-    counter = Picture("content/makeup/counter.png", table(COUNTER_HEIGHT, skirt=330))
+    counter = Picture("content/makeup/counter.png", _counter())
     shelf = panel(width - GRID_MARGIN, height - 24).at(GRID_MARGIN / 2, 0)
     ends = group(frangipani().at(GRID_MARGIN / 2, side * (height / 2 - 26), 0.75) for side in (-1, 1))
     board = Picture("content/makeup/item_panel.png", shelf + ends, Box.centred(width, height))

@@ -23,12 +23,12 @@ STYLES = {
 
 _PARTINGS = {"waves": -44, "braid": 36, "sleek": 0}
 _CLOSE_COILS = path(
-    "M0 -304 C104 -306 172 -232 170 -130 C169 -104 166 -84 160 -68 C146 -156 88 -214 0 -214"
+    "M0 -296 C100 -298 168 -230 168 -130 C167 -104 164 -84 156 -68 C146 -156 88 -214 0 -214"
 ).symmetric()
 
 
 def drawn_back(model):
     """Her own hair, close to the head."""
     if model.hairstyle in _PARTINGS:
-        return Hair(tucked(model.hair, _PARTINGS[model.hairstyle], snug=0.045))
+        return Hair(tucked(model.hair, _PARTINGS[model.hairstyle], snug=0.068))
     return Hair(coils(_CLOSE_COILS, 13, model.hair))

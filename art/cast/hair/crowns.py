@@ -10,7 +10,7 @@ ABOVE_EARS = (0, -46)
 FOREHEAD_SHADOW = "#8c3c2870"
 
 # Lies under the locks of every style, so that no skin shows between them.
-CAP = path("M0 -308 C108 -314 184 -240 181 -130 C182 -98 174 -68 163 -50 L149 -50 C138 -140 84 -198 0 -198").symmetric()
+CAP = path("M0 -314 C104 -316 184 -240 181 -130 C182 -98 174 -68 163 -50 L149 -50 C138 -140 84 -198 0 -198").symmetric()
 
 
 class Hair(NamedTuple):

@@ -106,7 +106,7 @@ def bob(colour):
     """A chin-length bob with a full fringe."""
     crown = parted(colour, 0, "C152 -70 160 40 96 132", "C226 -70 240 90 160 160", 0.27, 0.25)
     under = fan("M130 -40 C130 40 110 100 62 150", "M190 -100 C216 20 200 130 120 168", 3, colour, (0.6,), 0.25)
-    back = backing("M0 -200 L180 -160 C210 0 190 130 110 156 L0 160", colour)
+    back = backing("M0 -200 L180 -160 C210 0 190 130 110 152 C70 162 40 150 0 140", colour)
     return Hair(crown + bangs(colour), under.mirrored(), back)
 
 
@@ -115,7 +115,7 @@ def ponytail(colour):
     """A high ponytail that swings out to one side."""
     tail = group(
         lock("M110 -300 C200 -330 214 -200 196 -90 C184 -10 206 60 176 130", 76, colour, (0.6,), 0.45),
-        lock("M96 -290 C170 -430 290 -330 262 -150 C248 -50 280 20 262 100", 66, colour, (0.25, 0.62), 0.15, 0.4),
+        lock("M96 -290 C164 -430 268 -330 248 -150 C238 -50 272 20 258 100", 66, colour, (0.25, 0.62), 0.15, 0.4),
         lock(
             "M96 -286 C170 -390 256 -290 228 -130 C208 -20 262 60 226 150 C216 176 216 200 232 220",
             78,

@@ -37,4 +37,4 @@ def full_lashes():
 
 def blush(colour, strength=0.55):
     """Colour on both cheeks."""
-    return (glow(94, 30, 54, 42, colour, strength, -18) + glow(98, 12, 24, 10, WHITE, 0.22, -20)).mirrored()
+    return (glow(94, 30, 58, 46, colour, strength, -18) + glow(98, 12, 24, 10, WHITE, 0.22, -20)).mirrored()

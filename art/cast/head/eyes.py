@@ -35,6 +35,13 @@ def lashes(lid, count, length, width, start=0.45, end=0.97, side=-1):
     return taper(combined(hairs), width, 0.25)
 
 
+def lash_line(features):
+    """The dark edge of her right upper lid, with her own few lashes."""
+    lid = upper_lid(features.eye_corner)
+    flick = taper(path("M-12 -10 C-4 -2 8 -1 17 -9").at(*features.eye_corner), 6, 0.35)
+    return ribbon(lid.at(0.5, -2), 1, 4.5, 7, 8, 5) + flick + lashes(lid, 2, 19, 4.4, start=0.76, end=0.88)
+
+
 def iris(colour, figure=None):
     """An iris around the origin, from its `Tones`; `figure` is drawn under the pupil."""
     rays = combined(line(polar(15, angle), polar(24 + angle % 3, angle)) for angle in range(-20, 210, 14))
@@ -58,15 +65,11 @@ def _open_eye(model, side, iris_scale):
         [lid.stroke("#8878b0", width, opacity=0.17) for width in (10, 18, 27)],
         glow(35, -26, 9, 9, "#f4949c"),
     )
-    corner_x, corner_y = features.eye_corner
-    flick = path("M-12 -10 C-4 -2 8 -1 17 -9").at(corner_x, corner_y)
     crease = lid.at(1, -features.crease).scaled((1.03, 1), (80, 0))
     lines = group(
         taper(lower_lid(features), 3, 0.25).fill(mix(model.skin.ink, LASH), opacity=0.85),
         taper(smooth(crease.points(6, 0.16, 0.94)), 2.6, 0.55).fill(model.skin.ink, opacity=0.7),
-        ribbon(lid.at(0.5, -2), 1, 4.5, 7, 8, 5).fill(LASH),
-        taper(flick, 6, 0.35).fill(LASH),
-        lashes(lid, 2, 19, 4.4, start=0.76, end=0.88).fill(LASH),
+        lash_line(features).fill(LASH),
     )
     eyeball = white.scaled((side, 1)) + iris(model.iris).at(side * IRIS_X, IRIS_Y, iris_scale)
     return eyeball.clipped(window.scaled((side, 1))) + lines.scaled((side, 1))

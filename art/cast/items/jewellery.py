@@ -38,7 +38,7 @@ def earrings():
         _dangling(tassel(VIOLET), 16),
         _dangling(enamel(star(0, -30, 13, rounding=2), SKY) + enamel(star(0, 6, 22, rounding=3), GOLD), 58, SILVER),
         _dangling(seashell(24, "#ff9cb8").rotated(180).at(0, 20), 16),
-        blossom(17, WHITE, petals=7).at(0, 4) + blossom(24, CORAL).at(0, 42),
+        blossom(17, WHITE, petals=7).at(0, 7) + blossom(24, CORAL).at(0, 45),
     ]
 
 

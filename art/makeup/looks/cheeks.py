@@ -3,7 +3,7 @@
 from art.cast.head.cosmetics import blush
 from art.cast.head.eyes import LASH
 from art.cast.items.catalogue import item_pictures
-from art.cast.items.trinkets import blossom, butterfly, leaf
+from art.cast.items.trinkets import bead, blossom, butterfly, leaf
 from art.cast.outline import SLIMMEST_FACE
 from art.kit import AQUA, GOLD, LIME, PINK, RED, SKY, VIOLET, WHITE, Box, arc, circle, combined, ellipse, glow, group
 from art.kit import heart, path, polar, sparkle, star, taper
@@ -11,7 +11,7 @@ from art.makeup import canvases
 from art.makeup.looks.glitter import glitter
 
 BLUSHES = ("#ff4c88", "#ff6440", "#f02858", "#c850e8")
-BRONZE, PEARL, GOLD_DUST = "#a8401c", "#ffeef8", "#ffc428"
+BRONZE, PEARL, GOLD_DUST = "#a8401c", "#e4ccff", "#ffc428"
 CHEEK = Box.centred(84, 48, (92, 26))
 
 
@@ -37,11 +37,11 @@ def _highlights(colour, strength):
 
 def _contours():
     hollows = glow(114, 38, 76, 34, BRONZE, 0.5, -48) + glow(19, -14, 9, 40, BRONZE, 0.4)
+    pearls = group(bead(4.5, "#c8a0f8").at(*point) for point in path("M58 10 Q98 20 126 -10").points(5))
     dust = glitter(CHEEK, 60, GOLD_DUST, 1.4).at(-4, -6).mirrored()
     return [
         hollows.mirrored() + _highlights("#ffd8a0", 0.55),
-        _highlights(PEARL, 0.6)
-        + group(sparkle(x, y, 11) for x, y in ((112, 0), (-112, 0), (84, 16), (-84, 16), (-22, -160))),
+        _highlights(PEARL, 0.65) + pearls.mirrored() + sparkle(-22, -160, 11),
         _highlights(GOLD_DUST, 0.4) + dust,
     ]
 

@@ -1,7 +1,7 @@
 """Liners, shadows and brows: the items that are picked from a grid and then painted on."""
 
 from art.cast.head.cosmetics import LID, LOWER_LID, eye_shadow, liner
-from art.cast.head.eyes import LASH, brow, eye, opening
+from art.cast.head.eyes import LASH, brow, eye, lash_line, opening
 from art.cast.items.catalogue import item_icons, item_pictures
 from art.cast.items.trinkets import bead
 from art.cast.models import LILY
@@ -49,7 +49,7 @@ def _jewelled_brow(colour):
 
 
 def _beside_the_eye(drawing):
-    return drawing.without(opening(LILY.features))
+    return drawing.without(opening(LILY.features), lash_line(LILY.features))
 
 
 def _shadow(*colours):

@@ -8,7 +8,7 @@ from art.makeup.looks.glitter import glitter
 
 LIPSTICKS = ("#e81c3c", "#ff4898", "#ff6c40", "#b81868", "#ff98c0", "#a048e0", "#8c1830", "#f08878")
 GLOSSES = ("#ff70b8", "#ff3050", "#ff9438", "#ffc838", "#c080ff", "#38b8ff", "#40dcb8", "#e830c8")
-BALM = "#ff8ca0"
+BALM = "#ff6484"
 FULLNESS = 1.06  # A little beyond the fullest natural lips, which must not show around the colour.
 
 

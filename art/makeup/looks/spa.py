@@ -18,9 +18,9 @@ POWDER = f"{FOLDER}/powder.png"
 FOAM_TINTS = {"white": "#b8d8f8", "pink": "#ff9cc8", "mint": "#70e0c8"}
 SLICE_RADIUS = 56
 
-# Each is light with a dark rim, or strongly coloured, so that it shows on every skin.
+# Each is light with a darker rim, so that it shows on every skin.
 SAND_GRAINS = Tones("#fff4d0", "#ecc47c", "#c08c44", "#946030")
-BERRY_JUICE = Tones("#e8b8f8", "#b868d8", "#8440b0", "#602888")
+ICE_CREAM = Tones("#e0fff8", "#88e4d8", "#40b4b8", "#24848c")
 
 EYES_AND_MOUTH = (opening(LILY.features).mirrored(), SMILE.gap(), SMILE.upper_lip(1), SMILE.lower_lip(1))
 
@@ -48,8 +48,8 @@ def _splash(x, y, radius, colour):
 
 def _grime():
     sand = (_splash(*place, SAND_GRAINS) for place in ((-88, 30, 28), (44, -162, 24), (8, 0, 11), (-52, -158, 12)))
-    juice = (_splash(*place, BERRY_JUICE) for place in ((92, 28, 22), (-20, 118, 12), (62, 86, 9)))
-    return group(sand, juice).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
+    ice_cream = (_splash(*place, ICE_CREAM) for place in ((92, 28, 22), (-20, 118, 12), (62, 86, 9)))
+    return group(sand, ice_cream).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
 
 
 def foam(tint):
