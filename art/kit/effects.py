@@ -74,7 +74,8 @@ def text(words, size, paint=WHITE, outline=None, width=0):
     The outline reaches `width` beyond the letters. The bounds are a generous estimate.
     """
     # The font's own space is so narrow that outlines would close it.
-    content = escape(words).replace(" ", f'<tspan font-size="{size * 1.6:.1f}"> </tspan>')
+    first, *others = escape(words).split(" ")
+    content = first + "".join(f'<tspan dx="{size * 0.25:.1f}">{word}</tspan>' for word in others)
     reach = size * (0.3 + sum(map(_letter_width, words))) / 2
     bounds = Box(-reach, -size * 0.9, 2 * reach, size * 1.22).grown(width)
 
