@@ -1,0 +1,36 @@
+#include "Classes/scene/common/Props.h"
+
+#include "Classes/ui/PWVisibleRect.h"
+#include "engine/particle/ParticleSystem.h"
+
+namespace game {
+
+Vec2 designPoint(Vec2 point) { return PWVisibleRect::getPosition(point.x, point.y); }
+
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 point, int zOrder) {
+  Sprite* sprite = orBlank(Sprite::create(picture));
+  sprite->setPosition(designPoint(point));
+  parent->addChild(sprite, zOrder);
+  return sprite;
+}
+
+void addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder, std::optional<float> seconds) {
+  ParticleSystem* emitter = ParticleSystem::create(path);
+  if (!emitter) return;
+  if (seconds) emitter->setDuration(*seconds);
+  emitter->setRemovesWhenFinished(true);
+  emitter->setPosition(position);
+  parent->addChild(emitter, zOrder);
+}
+
+Action pulse(float scale, float secondsThere, float secondsBack) {
+  return act::forever(act::sequence({act::scaleTo(secondsThere, scale), act::scaleTo(secondsBack, 1)}));
+}
+
+std::vector<std::string> numberedFrames(const std::string& prefix, int count) {
+  std::vector<std::string> paths;
+  for (int number = 1; number <= count; ++number) paths.push_back(prefix + std::to_string(number) + ".png");
+  return paths;
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/ui/HBSprite.h"
+#include "Classes/ui/JTLayer.h"
+
+namespace game {
+
+// The first step of the pool game: four tools on a toolbar, two at a time, clear away four pieces of dirt each.
+class PoolCleaning {
+ public:
+  static constexpr int kToolbarTag = 111111;
+  static constexpr int kTipTag = 1111;
+  static constexpr int kLeafPileTag = 560502;
+
+  // Builds the step in the scene that owns it. `onFinished` is called once, when the toolbar has left for good.
+  PoolCleaning(JTLayer& scene, std::function<void()> onFinished);
+
+ private:
+  using Pieces = std::vector<RefPtr<Sprite>>;
+
+  // A tool and the pieces that are left for it. The tool's rectangles are those of the pieces, in the same order, and
+  // then that of the box, if it has one.
+  struct Chore {
+    std::string name;
+    std::string restPicture, usePicture;
+    RefPtr<HBSprite> tool;
+    Pieces pieces;
+    RefPtr<Sprite> box;
+
+    bool isDone() const { return pieces.empty(); }
+    void removePiece(int rectId);
+    void retireIfDone();
+  };
+
+  void addTools();
+  void addTool(Chore& chore, const std::string& restPicture, const std::string& usePicture, Vec2 origin);
+  void addTowel();
+  void addGarbage();
+  void addLeaves();
+  void addDirty();
+  void addPiece(Chore& chore, const std::string& picture, Vec2 designPoint, int tag = Node::kNoTag);
+  void addLitter(Chore& chore, const std::vector<Vec2>& designPoints, const std::string& boxPicture);
+
+  void touchEventCall(Chore& chore, HBSprite::TouchEventType type);
+  void takeTool(Chore& chore);
+  void returnTool(Chore& chore);
+  static void showTips(const Pieces& pieces);
+  static void hideTips(const Pieces& pieces);
+  static void showBox(const Chore& chore);
+  static void hideBox(const Chore& chore);
+
+  void rectEventCall(Chore& chore, int rectId, HBSprite::RectEventType type);
+  void pickUp(Chore& chore, int rectId);
+  void dropIntoBox(Chore& chore);
+  void rubSpot(int rectId);
+  void scoopLeaf(int rectId);
+  void throwLeaf();
+  void sweepLeafPile();
+
+  void checkProgress();
+  void swapTools();
+  void finishIfClean();
+
+  JTLayer& scene_;
+  std::function<void()> onFinished_;
+  RefPtr<Sprite> toolbar_;
+  Chore towels_{"towel"}, garbage_{"garbage"}, leaves_{"leave"}, dirt_{"dirty"};
+  // The rectangle of the piece that the tongs or the picker carry.
+  std::optional<int> pickedIndex;
+  bool finishing_ = false;
+};
+
+}  // namespace game

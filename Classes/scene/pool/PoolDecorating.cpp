@@ -1,0 +1,181 @@
+#include "Classes/scene/pool/PoolDecorating.h"
+
+#include "Classes/scene/common/Sounds.h"
+#include "Classes/scene/pool/PoolEffects.h"
+#include "Classes/ui/PWVisibleRect.h"
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+struct Slot {
+  const char* category;
+  Vec2 point;
+};
+constexpr Slot kSlots[] = {{"food_cart", {453, 798}}, {"sunshade", {210, 799}}, {"decoration", {305, 460}}};
+
+constexpr float kGridEnds = 80, kGridGap = 10;
+constexpr Vec2 kGridInset{15, 35};
+constexpr int kIconZ = 200;
+constexpr const char* kLongPress = "item_down_long";
+constexpr float kLongPressSeconds = 0.25f, kFlyBackSeconds = 0.2f;
+
+std::string slotPicture(const std::string& category, long index) {
+  return format("content/cleanpool/%s/%ld.png", category.c_str(), index);
+}
+
+std::string tipKey(const std::string& category) { return category + "_tip"; }
+
+}  // namespace
+
+PoolDecorating::PoolDecorating(StudioLayer& scene, std::function<void()> onFinished)
+    : scene_(scene), onFinished_(std::move(onFinished)), unlock_(scene) {
+  scene.getRoot()->setVisible(false);
+}
+
+void PoolDecorating::initDecoration() {
+  scene_.getRoot()->setVisible(true);
+  scene_.playTimeline("in");
+  initGridView();
+  initIconSprite();
+  for (const auto& [name, point] : kSlots) {
+    addDecorations(slotPicture(name, 1), point, name, false);
+    addDecorations("content/cleanpool/pool/arrow_big.png", point, tipKey(name), true);
+  }
+}
+
+void PoolDecorating::initGridView() {
+  Node* gridBox = orBlank(StudioLayer::findViewByName(scene_.getRoot(), "box2"));
+  const Size size{gridBox->getContentSize().width, gridBox->getContentSize().height - kGridEnds};
+  gridView = GridView::create(size);
+  gridView->setPosition(size.center() + kGridInset);
+  gridView->setHSpace(kGridGap);
+  gridView->setDirection(GridView::Direction::VERTICAL, 1);
+  gridView->setOnItemClick([this](GridView*, long index) { itemClick(index); });
+  gridBox->addChild(gridView);
+
+  adapter = IAPAdapterM::createM(gridView, "content/public/icon_h.png");
+  adapter->setTouchEventCall([this](Node* item, auto type) { onItemTouch(item, type); });
+}
+
+void PoolDecorating::initIconSprite() {
+  moveIcon = orBlank(MoveIconSprite::create("content/cleanpool/food_cart/icon/1.png"));
+  moveIcon->setVisible(false);
+  moveIcon->setDragPoint(kAnchorCenter);
+  moveIcon->setResponsePoint(kAnchorCenter);
+  moveIcon->setTouchEventCallBack([this](MoveIconSprite*, MoveIconSprite::TouchEventType type) {
+    using enum MoveIconSprite::TouchEventType;
+    if (type == ENDED || type == CANCELED) onIconReleased();
+  });
+  moveIcon->setRectEventCallBack([this](MoveIconSprite*, int, auto type) {
+    if (type == MoveIconSprite::RectEventType::RELEASE) onIconDropped();
+  });
+  scene_.addToUILayer(moveIcon, kIconZ);
+}
+
+void PoolDecorating::addDecorations(const std::string& picture, Vec2 point, const std::string& key, bool isTip) {
+  Sprite* sprite = addSprite(scene_.getContentLayer(), picture, point);
+  sprite->setVisible(false);
+  if (isTip) sprite->runAction(arrowPulse());
+  decorationMap.emplace(key, sprite);
+}
+
+Sprite* PoolDecorating::findDecoration(const std::string& key) const {
+  const auto found = decorationMap.find(key);
+  return found == decorationMap.end() ? nullptr : found->second.get();
+}
+
+void PoolDecorating::onCheckBoxClick(CheckBox* sender, CheckBox::EventType type) {
+  playSound("sound/tool/select7.mp3");
+  if (type == CheckBox::EventType::UNSELECTED) return hideGrid();
+
+  for (Node* child : orBlank(StudioLayer::findViewByName(scene_.getRoot(), "box1"))->getChildren()) {
+    if (auto* box = dynamic_cast<CheckBox*>(child)) box->setSelected(box == sender);
+  }
+  category = sender->getName();
+  changeGridData(category);
+  showGrid();
+  if (!std::exchange(downButtonAdded, true)) addDownButton();
+}
+
+void PoolDecorating::addDownButton() {
+  Button* button = orBlank(Button::create("content/public/public_btn_down.png"));
+  PWVisibleRect::setPosition(button, 12, 120, BORDER_RIGHT, BORDER_TOP);
+  button->setTouchCallback([this](Widget* sender, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    scene_.playTimeline("out_1");
+    sender->setVisible(false);
+    sender->setEnabled(false);
+    onFinished_();
+  });
+  scene_.addToUILayer(button);
+}
+
+std::string PoolDecorating::getIconPath(const std::string& name) { return format("content/cleanpool/%s/icon", name.c_str()); }
+
+void PoolDecorating::changeGridData(const std::string& name) {
+  adapter->setData(getIconData(name), name);
+  adapter->defaultChoose();
+}
+
+void PoolDecorating::itemClick(long index) {
+  if (!pressRefused_ && unlock_.admitItem(gridView, category, index)) applyItem(index);
+}
+
+void PoolDecorating::applyItem(long index) {
+  Sprite* slot = findDecoration(category);
+  if (!slot) return;
+  slot->setVisible(true);
+  slot->setPicture(slotPicture(category, index));
+  playParticle(scene_, "particle/changedone.plist", slot->getPosition());
+  adapter->setChoose(index);
+  playSound("sound/ui/fix_success.mp3");
+  playSound("sound/model/cleanpool/cleanpool_decoration1.mp3");
+}
+
+void PoolDecorating::onItemTouch(Node* item, IAPAdapterM::TouchEventType type) {
+  if (type == IAPAdapterM::TouchEventType::UP) endDrag();
+  if (type != IAPAdapterM::TouchEventType::DOWN) return;
+  itemIndex = adapter->getIndexByNode(item);
+  pressRefused_ = false;
+  scene_.timers().once(kLongPress, kLongPressSeconds, [this] { onLongPress(); });
+}
+
+void PoolDecorating::onLongPress() {
+  pressRefused_ = !unlock_.admitItem(gridView, category, itemIndex);
+  const auto* item = dynamic_cast<Sprite*>(gridView->getItemNode(itemIndex));
+  if (pressRefused_ || !item) return;
+
+  moveIcon->setFrame(item->getFrame());
+  moveIcon->setPosition(item->getWorldBounds().center());
+  moveIcon->setVisible(true);
+  gridView->setScrollEnable(false);
+  shownTip_ = findDecoration(tipKey(category));
+  if (shownTip_) shownTip_->setVisible(true);
+  moveIcon->removeAllRect();
+  moveIcon->addResponseRectByNode(shownTip_);
+}
+
+// The icon hears the end of every touch, wherever it began.
+void PoolDecorating::onIconReleased() {
+  scene_.timers().cancel(kLongPress);
+  const Node* item = gridView->getItemNode(itemIndex);
+  if (!item || !moveIcon->isVisible()) return;
+  const Action flyBack = act::moveTo(kFlyBackSeconds, item->getWorldBounds().center());
+  moveIcon->runAction(act::sequence({flyBack, act::call([this] { endDrag(); })}));
+}
+
+void PoolDecorating::onIconDropped() {
+  if (!moveIcon->isVisible()) return;
+  endDrag();
+  applyItem(itemIndex);
+}
+
+void PoolDecorating::endDrag() {
+  moveIcon->stopAllActions();
+  moveIcon->setVisible(false);
+  gridView->setScrollEnable(true);
+  if (shownTip_) shownTip_->setVisible(false);
+}
+
+}  // namespace game
