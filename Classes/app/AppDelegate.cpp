@@ -4,9 +4,11 @@
 
 #include "Classes/bridge/BannerVisibiltyService.h"
 #include "Classes/bridge/RewardManager.h"
+#include "Classes/scene/balloon/WaterBalloonScene.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/logo/DefaultScene.h"
 #include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/ui/PWVisibleRect.h"
 #include "Classes/ui/flow/GameData.h"
 #include "Classes/ui/flow/LoadingLayer.h"
@@ -26,6 +28,8 @@ void introduceScenes() {
   SceneEnterController& controller = *SceneEnterController::getInstance();
   controller.setFactory(Home, HomeScene::createScene);
   controller.setFactory(Map, MapScene::createScene);
+  controller.setFactory(Pool, CleanPoolScene::createScene);
+  controller.setFactory(Balloons, WaterBalloonScene::createScene);
 }
 
 // What a video has unlocked lasts for the day.

@@ -3,6 +3,7 @@
 from art.balloon.balloons import FOLDER
 from art.kit import Picture, group, path, rect, seeded
 from art.kit.formats import particle
+from art.kit.scenery import BACKGROUND as SCREEN
 from art.kit.scenery.party import beach_ball, bunting, swim_ring
 from art.kit.scenery.plants import (
     DEEP_GREEN,
@@ -16,7 +17,7 @@ from art.kit.scenery.plants import (
     palm,
 )
 from art.kit.scenery.water import deck, pool, ripples
-from art.pool.backdrop import SCREEN, near_corners, seaside
+from art.pool.backdrop import near_corners, seaside
 
 HORIZON = 372
 # From here down nothing shows through the hedge.

@@ -5,6 +5,7 @@ from art.kit import AQUA, CORAL, GOLD, LIME, PINK, RED, SKY, VIOLET, WHITE, Box,
 from art.kit import cylinder, ellipse, gloss, glow, ground_shadow, group, lettering, line, linear, metal, path, polar
 from art.kit import rect, scallops, seeded, shine, sparkle, spread, star, tones
 from art.kit.scenery.water import droplet
+from art.pool.tools import arrow
 
 # The game puts the picture's left edge 70 points off the screen; here x = 0 is the screen's edge and the spout,
 # at y = -15, ends where a filling balloon begins.
@@ -34,6 +35,7 @@ def _tap():
         path("M164 -30 L196 -23 L196 -7 L164 0Z").fill(brass, ink),
         rect(114, -38, 16, 46, 5).fill(brass, ink),
         ellipse(149, -15, 25, 25).fill(brass, ink),
+        arrow(64, PINK).at(152, 76, rotate=180),
         droplet(8).at(149, -10) + droplet(6).at(190, 18),
     )
 

@@ -2,13 +2,13 @@
 
 from art.kit import AQUA, GOLD, Box, Picture, ground_shadow, group, lerp, path
 from art.kit.controls import panel
+from art.kit.scenery import BACKGROUND as SCREEN
 from art.kit.scenery.furniture import DECK_SHADOW
 from art.kit.scenery.party import beach_ball, bunting, swim_ring
 from art.kit.scenery.plants import corner_plants, frangipani, hedge, hibiscus, monstera, palm
 from art.kit.scenery.sky import cloud, island, sailboat, sea, sky, sun
 from art.kit.scenery.water import deck, pool, pool_ladder
 
-SCREEN = Box.centred(720, 1424, (320, 480))
 HORIZON, DECK_EDGE = 62, 132
 # The dirt lies at fixed places: leaves inside this outline, stains and towels around it.
 BASIN = path(

@@ -13,8 +13,9 @@ ICON_BOX = Box.centred(104, 104)
 TAB_BOX = Box.centred(140, 140)
 TAB_RADIUS = 54
 TAB_BAR = Box.centred(470, 112)
-# The game insets its grid by 15 from the left, 35 from the bottom and 45 from the top.
-GRID_PANEL = Box.centred(134, 540)
+# The game insets its grid by 15 from the left, 35 from the bottom and 45 from the top. All six icons fit, as a
+# finger that lingers to scroll would lift one.
+GRID_PANEL = Box.centred(134, 704)
 GRID_AWAY, TAB_BAR_AWAY = (200, 0), (0, -240)
 
 
@@ -35,10 +36,10 @@ def _tab_pictures(category, emblem):
 
 def _layout(categories):
     layout = Layout(opening=["in"])
-    bar = layout.image("box1", "ui/pool/tab_bar.png", at=(320, 100), pin=BOTTOM)
+    bar = layout.image("box1", "ui/pool/tab_bar.png", at=(254, 110), pin=BOTTOM)
     for category, x in zip(categories, spread(3, 100, 390)):
         bar.check_box(category, f"ui/pool/{category}.png", f"ui/pool/{category}_on.png", at=(x, 74))
-    grid = layout.panel("box2", size=GRID_PANEL[2:], at=(570, 446), pin=RIGHT)
+    grid = layout.panel("box2", size=GRID_PANEL[2:], at=(570, 378), pin=RIGHT)
     grid.image("grid_panel", "ui/pool/grid_panel.png", at=(GRID_PANEL.width / 2, GRID_PANEL.height / 2 - 5))
 
     entrance = layout.clip("in").slide_in("box1", TAB_BAR_AWAY).track("box2", x=[(0, GRID_AWAY[0])])

@@ -108,7 +108,7 @@ def _broom():
     )
 
 
-def _arrow(size, colour):
+def arrow(size, colour):
     """Points down."""
     outline = polygon([(0, 50), (-48, -2), (-21, -2), (-21, -48), (21, -48), (21, -2), (48, -2)], 9)
     light, base, shade, ink = tones(colour)
@@ -124,7 +124,7 @@ def assets():
     yield Picture(f"{RESTING}/string_bag_s.png", net(62, leaf(LEAF_TONES[0]).at(-16, 34)), NET_BOX)
     yield Picture(f"{RESTING}/sponge.png", _sponge(), SPONGE_BOX)
     yield Picture(f"{RESTING}/broom.png", _broom(), Box.centred(104, 250))
-    yield Picture(f"{RESTING}/arrow.png", _arrow(50, PINK).rotated(135), Box.centred(68, 68))
-    target = glow(0, 0, 100, colour="#fff8c0", opacity=0.9) + _arrow(104, PINK)
+    yield Picture(f"{RESTING}/arrow.png", arrow(50, PINK).rotated(135), Box.centred(68, 68))
+    target = glow(0, 0, 100, colour="#fff8c0", opacity=0.9) + arrow(104, PINK)
     twinkles = group(sparkle(*place) for place in ((-62, -44, 14), (66, -26, 10), (48, 56, 12)))
     yield Picture(f"{RESTING}/arrow_big.png", target + twinkles, Box.centred(200, 200))
