@@ -94,4 +94,4 @@ class Body:
     @staticmethod
     def in_hand(arm, thing):
         """Places something that is drawn in the hand's own space."""
-        return arm.at_end(thing, -arm.pose.hand.facing)
+        return arm.at_end(thing, facing=-1)

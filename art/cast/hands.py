@@ -16,11 +16,6 @@ class Hand(NamedTuple):
     fingers: tuple
     thumb: str = ""
     nails: bool = True
-    facing: int = 1
-
-    def turned(self):
-        """With the thumb on the other side."""
-        return self._replace(facing=-self.facing)
 
     def _digits(self):
         yield from ((path(spine), _FINGER_WIDTHS) for spine in self.fingers)

@@ -37,7 +37,7 @@ def _icon(drawing):
 
 def _centred_picture(asset_path, drawing, centre):
     """Cropped as closely as it can be while the centre of its bone stays in its middle."""
-    box, (x, y) = drawing.bounds.snapped(), centre
+    box, (x, y) = (drawing.bounds or Box.centred(2, 2, centre)).snapped(), centre
     size = 2 * max(x - box.x, box.right - x), 2 * max(y - box.y, box.bottom - y)
     return Picture(asset_path, drawing, Box.centred(*size, centre))
 
@@ -45,9 +45,10 @@ def _centred_picture(asset_path, drawing, centre):
 def _item(category, number, garment, icon):
     folder = f"{ROOT}/{category}"
     behind, in_front = overlay(BODY, garment)
-    for name, drawing in ((f"{number}.png", in_front), (f"{number}_2.png", behind)):
-        if drawing.bounds:
-            yield _centred_picture(f"{folder}/{name}", drawing, CENTRES[category])
+    # The front picture is needed even when it is empty, for the sparkle appears on it.
+    yield _centred_picture(f"{folder}/{number}.png", in_front, CENTRES[category])
+    if behind.bounds:
+        yield _centred_picture(f"{folder}/{number}_2.png", behind, CENTRES[category])
     yield Picture(f"{folder}/icon/{number}.png", _icon(icon), ICON_BOX)
 
 
