@@ -25,9 +25,9 @@ SILENT = Tones("#e0dcf0", "#aca4cc", "#8078a8", "#5c5484")
 # Name, symbol, colour, and the column and row in which it lies when the list is open.
 LISTED = (
     ("home", HOME, PINK, 0, 1),
-    ("map", MAP, LIME, 0, 2),
+    ("map", MAP, LIME, 1, 2),
     ("more", GAMES, VIOLET, 1, 1),
-    ("rate", star(0, 0, 20, rounding=2), GOLD, 1, 2),
+    ("rate", star(0, 0, 20, rounding=2), GOLD, 0, 2),
 )
 
 

@@ -8,10 +8,10 @@ from art.kit.formats import Layout, tween, wave
 from art.logo.title import title
 
 FOLDER = "ui/studio_ui/home"
-TITLE_BOX = Box.centred(540, 250)
+TITLE_BOX = Box.centred(560, 250)
 NAME_BOX = Box.centred(204, 80)
 NAME_PLATES = (((203, 88), AQUA), ((503, 88), PINK), ((253, 432), VIOLET), ((503, 432), CORAL))
-GLINTS = ((62, 116), (292, 196), (490, 138))
+GLINTS = ((66, 116), (302, 196), (506, 138))
 STANDBY_SECONDS = 3
 
 
