@@ -27,6 +27,8 @@ class EngineTest : public ::testing::Test, public Harness {
   WeakPtr<Scene> stage_;
 };
 
+inline void PrintTo(Size size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
 // Fails the test for each failure in the log that has not been taken.
 void expectNoFailures(Harness& harness);
 

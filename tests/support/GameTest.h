@@ -3,12 +3,6 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameSession.h"
 
-namespace engine {
-
-inline void PrintTo(Size size, std::ostream* out) { *out << size.width << "x" << size.height; }
-
-}  // namespace engine
-
 namespace game {
 
 // A playthrough. Like an EngineTest, it fails on any failure in the log that it has not taken.

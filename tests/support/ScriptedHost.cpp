@@ -56,6 +56,7 @@ ScriptedHost::ScriptedHost(std::string root) : storageRoot(std::move(root)) {
 }
 
 HostValue ScriptedHost::answer(const Call& call) {
+  if (onCall) onCall(call);
   calls_.push_back(call);
   const std::string& method = call.method;
   if (answers.contains(method)) return answers[method];

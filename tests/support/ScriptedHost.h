@@ -56,6 +56,8 @@ class ScriptedHost {
   std::string storageRoot;
   // Fixed results by method, for all that the above does not decide. They start as those of a phone.
   std::map<std::string, HostValue> answers;
+  // Runs inside every call, for a host that is less polite than this one.
+  std::function<void(const Call&)> onCall;
 
   bool isAdOpen() const { return closeAd_ != nullptr; }
   void closeAd();
