@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/util/Prelude.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/rig/Armature.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,6 +14,9 @@ namespace game {
 class WidgetTest : public EngineTest {
  protected:
   using EngineTest::EngineTest;
+
+  // A finger that is still down must report its end while there is a diary to write in.
+  void TearDown() override { input().cancelTouches(); }
 
   static constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
