@@ -18,7 +18,6 @@ OK_BUTTON = "host/ok.png"
 CROSS_BUTTON = "host/cross.png"
 WIDTH = 550
 VEIL = "#280a3c96"
-GAP = " \u00a0"  # The border of a headline would close a single space.
 
 
 class Card(Stage):
@@ -99,7 +98,7 @@ def _interstitial():
         _floating(flamingo_float(), 20, 200, 120),
         _floating(swim_ring().scaled(0.8), -160, 300, 70),
         _floating(beach_ball(), 186, 300, 40),
-        lettering(f"Your{GAP}Ad", 108).at(0, -190),
+        lettering("Your Ad", 108).at(0, -190),
         lettering("Here", 108).at(0, -76),
     )
     card = Card("interstitial", 760, PINK, scene.clipped(rect(*poster, 22)))
@@ -117,7 +116,7 @@ def _banner():
         rect(*strip.grown(-2), 15).stroke(WHITE, 4),
         beach_ball(30).at(-226, 0),
         swim_ring(AQUA, WHITE).at(222, 0, 0.58),
-        lettering(f"Your{GAP}Ad{GAP}Here", 52).at(-8, 15),
+        lettering("Your Ad Here", 52).at(-8, 15),
     )
     stage.put(stage, "strip", board.cropped(strip), (320, 44), pin=BOTTOM, touchable=True)
     return stage

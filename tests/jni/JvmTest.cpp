@@ -28,9 +28,12 @@ jint collectOutput(FILE*, const char* pattern, va_list arguments) {
 void JvmTest::SetUp() {
   logObserver_ = engine::observeLog([this](engine::LogKind, const std::string& line) { log_.push_back(line); });
 
-  char hook[] = "vfprintf", check[] = "-Xcheck:jni", classPath[] = "-Djava.class.path=" JAVA_HOST_JAR;
-  JavaVMOption options[] = {{hook, reinterpret_cast<void*>(collectOutput)}, {check, nullptr}, {classPath, nullptr}};
-  JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
+  std::string flags[] = {"vfprintf", "-Xcheck:jni", "-Xint", "-XX:+UseSerialGC",
+                         "-Djava.class.path=" JAVA_HOST_CLASSES};
+  std::vector<JavaVMOption> options;
+  for (std::string& flag : flags) options.push_back({flag.data(), nullptr});
+  options.front().extraInfo = reinterpret_cast<void*>(collectOutput);
+  JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
   JavaVM* jvm = nullptr;
   ASSERT_EQ(JNI_CreateJavaVM(&jvm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
 

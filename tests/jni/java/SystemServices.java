@@ -1,16 +1,8 @@
 package com.common.android.system;
 
-import testhost.Recorder;
+import testhost.SystemRecorder;
 
-class SystemFunction extends Recorder {
-  void popAlertDialog(String message) { record(message); }
-  void makeToast(String message) { record(message); }
-  void refreshDCIM(String path) { record(path); }
-  int listAssetFiles(String folder) { record(folder); return 8; }
-  boolean checkNetworkAvailable() { record(); return false; }
-  float densityScale() { record(); return 2.5f; }
-  void sendMailByIntent(String subject, String message) { record(subject, message); }
-  void sendEmailAndFilePic(String subject, String message, String path) { record(subject, message, path); }
+class SystemFunction extends SystemRecorder {
   String getSdCardPath() { record(); return "/st\u00f6rage"; }
   boolean isTablet() { record(); return false; }
   void rateUs() { record(); }
