@@ -1,0 +1,189 @@
+#include "Classes/scene/balloon/WaterBalloonScene.h"
+
+#include "Classes/scene/map/MapScene.h"
+#include "Classes/ui/PopDialog.h"
+#include "Classes/ui/ScreenLock.h"
+#include "Classes/component/depends/GameHelper.h"
+#include "tests/scene/balloon/BalloonPlayer.h"
+#include "tests/support/GameTest.h"
+
+namespace game::balloon {
+namespace {
+
+constexpr SceneEntry kEntry = &SceneEnterController::enterMini2Scene;
+constexpr const char* kHitSound = "sound/ui/hit";
+
+float progress() { return GameSession::find<ProgressBar>()->getPercentage(); }
+
+using BalloonShapes = EveryScreenTest;
+
+TEST_P(BalloonShapes, IsPlayedToTheEndAndAgain) {
+  ASSERT_TRUE(enter<WaterBalloonScene>(kEntry));
+  runSeconds(1.5f);
+  shoot("balloon/1-start");
+  ASSERT_TRUE(fill(*this, 1) && store(*this, 1) && holdAtPipe(*this, 2));
+  runSeconds(1.5f);
+  shoot("balloon/2-filling");
+  runSeconds(1.2f);
+  touchUp();
+  runSeconds(0.5f);
+  shoot("balloon/3-full");
+  ASSERT_TRUE(store(*this, 2) && fill(*this, 3) && store(*this, 3));
+  runSeconds(1);
+  shoot("balloon/4-count-down");
+
+  ASSERT_TRUE(runUntil(modelInView));
+  EXPECT_EQ(modelInView()->getTag(), 0);
+  runSeconds(0.8f);
+  shoot("balloon/5-first-model");
+  constexpr int kAimed = 10;
+  for (int thrown = 1; thrown <= kAimed; ++thrown) {
+    ASSERT_TRUE(throwAtNextModel(*this));
+    runSeconds(0.35f);
+    ASSERT_EQ(modelInView()->getDisplay("water")->getOpacity(), 255);
+    shoot(format("balloon/6-hit-%d", modelInView()->getTag()));
+  }
+  for (int thrown = kAimed; thrown < BalloonFight::kBalloonCount; ++thrown) {
+    EXPECT_FALSE(PopDialog::getOpenDialog());
+    ASSERT_TRUE(throwWide(*this));
+  }
+  runSeconds(4);
+  shoot("balloon/7-congratulation");
+  EXPECT_EQ(timesPlayed(kHitSound), kAimed);
+  EXPECT_FLOAT_EQ(progress(), 100);
+
+  ASSERT_TRUE(answerDialog(*this, false));
+  ASSERT_TRUE(waitFor<WaterBalloonScene>());
+  EXPECT_TRUE(fill(*this, 1));
+}
+
+ON_EVERY_SCREEN(BalloonShapes);
+
+class BalloonTest : public GameTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(enter<WaterBalloonScene>(kEntry)); }
+
+  void throwAllButOne() {
+    ASSERT_TRUE(fillAndStoreAll(*this));
+    for (int thrown = 1; thrown < BalloonFight::kBalloonCount; ++thrown) ASSERT_TRUE(throwWide(*this));
+  }
+};
+
+TEST_F(BalloonTest, YesLeadsToThePhotoBooth) {
+  bool arrived = false;
+  SceneEnterController::getInstance()->setFactory(Destination::Photo, [&] {
+    arrived = true;
+    return Scene::create();
+  });
+  ASSERT_TRUE(play(*this));
+  EXPECT_TRUE(runUntil([&] { return arrived; }));
+}
+
+TEST_F(BalloonTest, ABalloonThatIsLeftTooEarlyBurstsAndItsBallComesBack) {
+  const std::function<void()> waysToLeave[] = {
+      [&] { touchUp(); },
+      [&] { touchCancel(); },
+      [&] {
+        slideTo(design({400, 700}));
+        EXPECT_FALSE(findBalloon(1));
+        touchUp();
+      },
+  };
+  for (const auto& leave : waysToLeave) {
+    ASSERT_TRUE(holdAtPipe(*this, 1));
+    runSeconds(2);
+    leave();
+    ASSERT_TRUE(runUntil([] { return findPicture("balloon_fall_1"); }, 1.1f));
+    runSeconds(0.3f);
+    shoot("balloon/burst");
+    runSeconds(0.6f);
+    EXPECT_FALSE(findBalloon(1));
+    EXPECT_FALSE(findNamed("holdTip"));
+    EXPECT_TRUE(findBall(1)->isVisible());
+    EXPECT_EQ(findBall(1)->getPosition(), findBall(1)->getOriginPos());
+    EXPECT_EQ(ScreenLock::count(), 0);
+  }
+}
+
+TEST_F(BalloonTest, OnlyTheBallWhoseBalloonWaitsStaysHidden) {
+  ASSERT_TRUE(holdAtPipe(*this, 2));
+  touchUp();
+  runSeconds(2);
+  ASSERT_TRUE(fill(*this, 1));
+  runSeconds(0.6f);
+  EXPECT_FALSE(findBall(1)->isVisible());
+
+  // The second ball is on its way back when the first balloon, fetched from the pipe, becomes the only one.
+  drag(centerOf(findBalloon(1)), design({320, 750}));
+  ASSERT_TRUE(fill(*this, 2) && store(*this, 2));
+  ASSERT_TRUE(holdAtPipe(*this, 3));
+  touchUp();
+  runSeconds(0.6f);
+  EXPECT_FALSE(findBall(1)->isVisible());
+  EXPECT_TRUE(findBall(3)->isVisible());
+  EXPECT_TRUE(store(*this, 1));
+}
+
+TEST_F(BalloonTest, ThreeBalloonsStoredInAHurryStartTheFight) {
+  for (int number = 1; number <= 3; ++number) ASSERT_TRUE(fill(*this, number));
+  for (int number = 3; number >= 1; --number) ASSERT_TRUE(store(*this, number, 2));
+  EXPECT_FALSE(findPicture("count_down"));
+  runSeconds(0.6f);
+  EXPECT_TRUE(findPicture("count_down_1"));
+  EXPECT_EQ(progress(), 0);
+  EXPECT_EQ(timesPlayed("fightstart"), 1);
+}
+
+TEST_F(BalloonTest, StoringABalloonWhoseBallIsStillReturningLeavesNoLock) {
+  ASSERT_TRUE(fill(*this, 1));
+  GameHelper::unLockScreen();  // as the end of an earlier burst does
+  ASSERT_TRUE(store(*this, 1, 2));
+  GameHelper::lockScreen();
+  runSeconds(0.6f);
+  EXPECT_EQ(ScreenLock::count(), 0);
+}
+
+TEST_F(BalloonTest, OnlyAHighTapWithABalloonInHandThrows) {
+  constexpr const char* kThrowSound = "net_hand_out";
+  ASSERT_TRUE(fillAndStoreAll(*this));
+  runSeconds(2);
+  tap({320, 700});
+  ASSERT_TRUE(waitForBalloonInHand(*this));
+  tap({320, 380});
+  EXPECT_EQ(timesPlayed(kThrowSound), 0);
+
+  // Where the first model's head is going to be, and then again in flight and during the pause.
+  for (int tries = 0; tries < 3; ++tries) {
+    tap({290, 690});
+    runSeconds(0.35f);
+  }
+  EXPECT_EQ(timesPlayed(kThrowSound), 1);
+  EXPECT_EQ(timesPlayed(kHitSound), 0);
+  EXPECT_FLOAT_EQ(progress(), 5);
+
+  ASSERT_TRUE(runUntil([] { return findPicture("splash_screen"); }, 120));
+  runSeconds(0.3f);
+  shoot("balloon/soaked");
+}
+
+TEST_F(BalloonTest, TheCongratulationReplacesAnOpenQuestion) {
+  throwAllButOne();
+  ASSERT_TRUE(throwWide(*this));
+  SceneEnterController::getInstance()->dialogEnterHomeScene(nullptr);
+  runSeconds(1.1f);
+  EXPECT_EQ(findAll<PopDialog>().size(), 1);
+  EXPECT_TRUE(findNamed("trophy"));
+}
+
+TEST_F(BalloonTest, TheCheeringOutlivesNoDialog) {
+  throwAllButOne();
+  ASSERT_TRUE(throwWide(*this) && runUntil(PopDialog::getOpenDialog));
+  runSeconds(0.5f);
+  // The scene runs on during the fade, past the moment of the first cheer.
+  pressBack();
+  EXPECT_FALSE(PopDialog::getOpenDialog());
+  EXPECT_TRUE(waitFor<MapScene>());
+}
+
+}  // namespace
+}  // namespace game::balloon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes/ui/HBSprite.h"
+#include "tests/support/GameSession.h"
+
+namespace game {
+
+// The sprite in the running scene that shows a picture whose path contains the text; null when none is to be seen.
+Sprite* findPicture(const std::string& text);
+// The touchable sprite with this data, or null.
+HBSprite* findByData(const std::string& data);
+
+// With the finger down on a sprite that has a drag point, moves it until the sprite's judge point lies at `target`.
+void steerTo(GameSession& game, const HBSprite& held, Vec2 target, int frames = 24);
+
+}  // namespace game
