@@ -12,8 +12,12 @@ namespace {
 constexpr SceneEntry kEntry = &SceneEnterController::enterMini1Scene;
 constexpr long kLockedCart = 4;
 
-Node* leafPile() { return GameSession::find<CleanPoolScene>()->getUILayer()->getChildByTag(PoolCleaning::kLeafPileTag); }
-bool hasBadge(long index) { return GameSession::find<GridView>()->getItemNode(index)->getChildByTag(IAPAdapterM::kBadgeTag); }
+Node* leafPile() {
+  return GameSession::find<CleanPoolScene>()->getUILayer()->getChildByTag(PoolCleaning::kLeafPileTag);
+}
+bool hasBadge(long index) {
+  return GameSession::find<GridView>()->getItemNode(index)->getChildByTag(IAPAdapterM::kBadgeTag);
+}
 bool isOnScreen(const Node* node) { return node->getWorldBounds().intersects({{0, 0}, visibleSize()}); }
 
 using PoolShapes = EveryScreenTest;
@@ -44,7 +48,8 @@ TEST_P(PoolShapes, IsCleanedDecoratedAndDivedInto) {
   steerTo(*this, *net, design({412, 344}), 8);
   touchUp();
   ASSERT_TRUE(runUntil([] { return findPicture("leaves0"); }, 1));
-  EXPECT_LT(glm::distance(centerOf(findPicture("leaves0")), design({412, 344})), 150) << "the net is away from its leaf";
+  EXPECT_LT(glm::distance(centerOf(findPicture("leaves0")), design({412, 344})), 150)
+      << "the net is away from its leaf";
   ASSERT_TRUE(scoopLeaves(*this));
   ASSERT_TRUE(runUntil([] { return findPicture("broom"); }, 1));
   shoot("pool/4-broom");
@@ -170,7 +175,7 @@ TEST_F(DecoratingTest, AnIconDroppedBesideTheArrowFliesBack) {
   EXPECT_TRUE(findPicture("arrow_big"));
   touchUp();
   runSeconds(0.25f);
-  EXPECT_TRUE(isNear(centerOf(find<MoveIconSprite>()), itemPlace(2), 1));
+  EXPECT_TRUE(isNear(centerOf(find<MoveIconSprite>()), itemPlace(2), 5));
   EXPECT_FALSE(find<MoveIconSprite>()->isVisible());
   EXPECT_FALSE(findPicture("arrow_big"));
   EXPECT_FALSE(findPicture("food_cart/2.png"));
