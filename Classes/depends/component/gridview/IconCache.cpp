@@ -11,7 +11,10 @@ Adapter::Items IconCache::getIconData(const std::string& category) {
 }
 
 Adapter::Items IconCache::loadIconData(const std::string& category) {
-  const std::string folder = getIconPath(category);
+  return iconDataMap[category] = loadIcons(getIconPath(category));
+}
+
+Adapter::Items IconCache::loadIcons(const std::string& folder) {
   const int count = FileUtility::getImgFileCount(folder);
   logInfo("icon count = %d", count);
 
@@ -19,7 +22,7 @@ Adapter::Items IconCache::loadIconData(const std::string& category) {
   for (int number = 1; number <= count; ++number) {
     if (Sprite* icon = Sprite::create(format("%s/%d.png", folder.c_str(), number))) icons.push_back(icon);
   }
-  return iconDataMap[category] = icons;
+  return icons;
 }
 
 }  // namespace game

@@ -15,11 +15,12 @@ class IconCache {
   Adapter::Items getIconData(const std::string& category);
   bool isIconLoaded(const std::string& category) const { return iconDataMap.contains(category); }
   Adapter::Items getIconDataInMap(const std::string& category) const { return iconDataMap.at(category); }
+  // A sprite of each of the folder's pictures 1.png, 2.png and so on that loads.
+  static Adapter::Items loadIcons(const std::string& folder);
 
  protected:
-  // The folder that holds the category's pictures 1.png, 2.png and so on.
   virtual std::string getIconPath(const std::string& category) = 0;
-  // Makes a sprite of each picture that loads, and stores them in the map.
+  // Makes the category's icons and stores them in the map.
   virtual Adapter::Items loadIconData(const std::string& category);
 
   std::unordered_map<std::string, Adapter::Items> iconDataMap;
