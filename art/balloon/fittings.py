@@ -10,7 +10,8 @@ from art.pool.tools import arrow
 # The game puts the picture's left edge 70 points off the screen; here x = 0 is the screen's edge and the spout,
 # at y = -15, ends where a filling balloon begins.
 TAP_BOX = Box(-70, -190, 290, 380)
-TUB_BOX = Box.centred(278, 256)
+# Off centre, as the game lets this box hang over the right edge of the screen.
+TUB_BOX = Box.centred(278, 256, (8, 0))
 TUB_MOUTH = ellipse(0, -14, 112, 34)
 TUB_PLACES = ((-58, -30, 0.84, -20), (58, -30, 0.84, 22), (0, -14, 0.86, 4))
 GAUGE_BOX = Box.centred(56, 320)
@@ -56,7 +57,7 @@ def _tub_front():
 
 
 def _tub():
-    handles = path("M108 4 C140 -4 138 40 104 44").mirrored()
+    handles = path("M106 4 C130 0 128 38 102 42").mirrored()
     return group(
         ground_shadow(4, 108, 100, 15),
         handles.stroke(tones(GOLD).ink, 10) + handles.stroke(GOLD, 7),

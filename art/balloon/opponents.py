@@ -37,9 +37,13 @@ def _opponents():
     thrower = character(TAYLOR, Pose(ARM_ON_HIP, Arm(58, 172, 170, hands.OPEN), sway=-1, head=-4), "wink")
     teaser = character(JASMINE, Pose(_TEASING, _TEASING, sway=0.4), "cheer")
     return [
-        Opponent(waver, (-2, -236), {"left_forearm": 14, "left_arm": 3, "head": -4}),
-        Opponent(thrower.holding(RIGHT, tied(GOLD).at(0, -14, 0.5)), (90, -250), {"right_forearm": -12, "right_arm": -7, "head": 3}),
-        Opponent(teaser, (-24, -290), {"left_forearm": 11, "right_forearm": 11, "head": 7}),
+        Opponent(waver, (-24, -232), {"left_forearm": 14, "left_arm": 3, "head": -4}),
+        Opponent(
+            thrower.holding(RIGHT, tied(GOLD).at(0, -14, 0.5)),
+            (90, -250),
+            {"right_forearm": -12, "right_arm": -7, "head": 3},
+        ),
+        Opponent(teaser, (-56, -290), {"left_forearm": 11, "right_forearm": 11, "head": 7}),
     ]
 
 

@@ -1,11 +1,11 @@
 """The pool with its deck, and the tray on which the tools lie. Drawn in the design area, y down."""
 
-from art.kit import AQUA, GOLD, Box, Picture, ground_shadow, group, lerp, path
+from art.kit import AQUA, CORAL, GOLD, PINK, Box, Picture, ground_shadow, group, lerp, path
 from art.kit.controls import panel
 from art.kit.scenery import BACKGROUND as SCREEN
 from art.kit.scenery.furniture import DECK_SHADOW
 from art.kit.scenery.party import beach_ball, bunting, swim_ring
-from art.kit.scenery.plants import corner_plants, frangipani, hedge, hibiscus, monstera, palm
+from art.kit.scenery.plants import bush, corner_plants, frangipani, hedge, hibiscus, monstera, palm
 from art.kit.scenery.sky import cloud, island, sailboat, sea, sky, sun
 from art.kit.scenery.water import deck, pool, pool_ladder
 
@@ -26,7 +26,7 @@ def seaside(horizon, shore):
         sun(250, lerp(SCREEN.y, horizon, 0.6), 30),
         (
             cloud(x).at(x, lerp(SCREEN.y, horizon, depth), size)
-            for x, depth, size in ((90, 0.4, 0.7), (470, 0.36, 0.8), (430, 0.9, 0.5))
+            for x, depth, size in ((100, 0.56, 0.6), (450, 0.52, 0.7), (430, 0.9, 0.5))
         ),
         island().at(130, horizon, 0.8),
         sea((SCREEN.x, horizon, SCREEN.width, shore - horizon)),
@@ -36,8 +36,18 @@ def seaside(horizon, shore):
 
 def near_corners():
     """Plants in the lower corners of the tallest screen."""
-    return corner_plants().at(SCREEN.x + 20, SCREEN.bottom, 1.15) + corner_plants(GOLD).at(
-        SCREEN.right - 20, SCREEN.bottom, (-1.15, 1.15)
+    return corner_plants().at(SCREEN.x + 20, SCREEN.bottom) + corner_plants(GOLD).at(
+        SCREEN.right - 20, SCREEN.bottom, (-1, 1)
+    )
+
+
+def _flower_bed(colour):
+    return group(
+        ground_shadow(14, 2, 96, 16, DECK_SHADOW),
+        (monstera().at(0, -10, 0.85, turn) for turn in (-30, 18)),
+        bush(colour, 1.25),
+        hibiscus(colour).at(30, -52, 0.5, 20),
+        frangipani().at(68, -20, 0.6),
     )
 
 
@@ -50,8 +60,9 @@ def _background():
         bunting((SCREEN.x, -200), (SCREEN.right, -190), 40),
         pool(BASIN, coping=16, wall=22, flatness=0.65),
         pool_ladder().at(96, 392, 0.7),
-        ground_shadow(286, 1044, 70, 30, DECK_SHADOW) + swim_ring().at(280, 1030, 0.8),
-        ground_shadow(406, 1066, 32, 10, DECK_SHADOW) + beach_ball(34).at(400, 1034),
+        ground_shadow(256, 862, 66, 28, DECK_SHADOW) + swim_ring().at(250, 850, 0.8),
+        ground_shadow(386, 882, 32, 10, DECK_SHADOW) + beach_ball(34).at(380, 850),
+        _flower_bed(PINK).at(6, 930) + _flower_bed(CORAL).at(634, 930, (-1, 1)),
         near_corners(),
     )
 

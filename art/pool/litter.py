@@ -12,7 +12,7 @@ STAIN_BOX = Box.centred(176, 140)
 
 TOWEL_COLOURS = (PINK, GOLD, VIOLET, SKY)
 WICKER = Tones("#ffe6b0", "#f0b868", "#c8803c", "#8c5028")
-MUD = Tones("#c8a468", "#9c7848", "#7c5834", "#5c3c24")
+MUD = Tones("#dcc088", "#b4905c", "#947044", "#74502c")
 LEAF_TONES = (
     Tones("#ffe080", "#ffa828", "#e06c14", "#9c4410"),
     Tones("#d8f080", "#80c038", "#3c8c2c", "#2c6420"),
@@ -183,6 +183,6 @@ def assets():
         floating = ripples(42, 22).at(0, 6) + leaf(colours).rotated(turn)
         yield Picture(f"{FOLDER}/leaves{number}.png", floating, Box.centred(112, 84))
     yield Picture(f"{FOLDER}/leaves0.png", leaf_heap(), Box.centred(140, 110))
-    yield Picture(f"{FOLDER}/dirty.png", _stain(), STAIN_BOX)
+    yield Picture(f"{FOLDER}/dirty.png", _stain().scaled(0.8), STAIN_BOX)
     yield Picture(f"{FOLDER}/basket.png", _basket(), CONTAINER_BOX)
     yield Picture(f"{FOLDER}/garbage.png", _bin(), CONTAINER_BOX)

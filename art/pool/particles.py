@@ -56,13 +56,13 @@ def assets():
     yield particle(
         "particle/dive.plist",
         DROP,
-        burst=40,
-        rate=60,
+        burst=24,
+        rate=36,
         duration=0.5,
         area=(90, 16),
         life=(0.6, 1),
-        direction=(-38, 38),
+        direction=(-48, 48),
         speed=(180, 420),
         gravity=(0, -760),
-        size=(8, 20),
+        size=(7, 15),
     )

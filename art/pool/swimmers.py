@@ -8,7 +8,7 @@ from art.cast.character import Character
 from art.cast.models import JASMINE, LILY
 from art.cast.pose import LEFT, Arm, Leg, Pose
 from art.cast.wardrobe.outfits import PLAY_CLOTHES
-from art.kit import WHITE, Box, Picture, alpha, ground_shadow, linear, rect
+from art.kit import SHADOW, WHITE, Box, Picture, alpha, ground_shadow, linear, rect
 from art.kit.scenery.furniture import DECK_SHADOW, juice
 from art.kit.scenery.water import ripples
 
@@ -50,7 +50,8 @@ def _drink_frames():
 
 def _dive_frames():
     def diver(stance, expression):
-        return _playing(LILY, stance, expression).drawing()
+        # The shadow sets her off against whichever cart stands behind her.
+        return _playing(LILY, stance, expression).drawing().shadowed((4, 6), 6, alpha(SHADOW, 0.6))
 
     wings = Arm(62, 74, 84, hands.OPEN)
     ready = Pose(wings, wings, Leg(-2, -1, 0), Leg(-2, -1, 0), sway=0)

@@ -5,6 +5,7 @@ The game holds and judges a tool at fixed fractions of its picture, so all pictu
 
 import math
 
+from art.common.props import STEEL
 from art.kit import AQUA, CORAL, GOLD, LIME, PINK, SKY, VIOLET, WHITE, Box, Picture, candy, circle, combined, cylinder
 from art.kit import ellipse, glow, group, heading, heart, line, linear, metal, path, pattern, polygon, rect, ribbon
 from art.kit import seeded, shaded, shine, sparkle, spread, taper, tones
@@ -20,7 +21,6 @@ NET_BOX = Box(0, 0, 260, 180)
 NET_HANDLE, NET_HOOP = NET_BOX.point(0.83, 0.16), NET_BOX.point(0.28, 0.61)
 SPONGE_BOX = Box.centred(116, 92)
 SUDS = ((-34, -27, 11), (-18, -33, 8), (-45, -16, 7), (38, -28, 7))
-STEEL = "#d0d8f0"
 
 
 def _tongs(gape):
@@ -28,7 +28,7 @@ def _tongs(gape):
     arm = path(f"M5 0 C{14 + gape * 0.3} 40 {10 + gape * 0.8} 80 {7 + gape * 0.9} 128")
     paddle = ellipse(0, 0, 13, 27).at(8 + gape * 0.9, 150, rotate=6)
     half = group(
-        ribbon(arm, 11, 15, 9).fill(metal(STEEL), tones(STEEL).ink),
+        ribbon(arm, 11, 15, 9).fill(metal(STEEL), STEEL.ink),
         shaded(ribbon(path(f"M6 6 Q{13 + gape * 0.3} 40 {12 + gape * 0.6} 78"), 15, 21, 16), PINK, 3),
         shaded(paddle, PINK, 3, heart(8 + gape * 0.9, 152, 6).fill(WHITE)),
     )
@@ -39,7 +39,7 @@ def _picker(gape):
     """A litter picker, placed like the tongs."""
     claw = ribbon(f"M4 118 C{22 + gape * 0.6} 124 {26 + gape} 150 {4 + gape} 172", 11, 14, 8)
     return group(
-        rect(-6, 30, 12, 90).fill(metal(STEEL), tones(STEEL).ink),
+        rect(-6, 30, 12, 90).fill(metal(STEEL), STEEL.ink),
         shaded(ribbon("M6 44 C26 40 30 22 25 2", 9, 10, 7), GOLD, 2),
         rect(-13, -16, 26, 72, 13).fill(cylinder(LIME), tones(LIME).ink),
         combined(line((-7, y), (7, y)) for y in (14, 24, 34)).stroke(tones(LIME).shade, 3),
@@ -58,7 +58,7 @@ def _laid_down(tool):
 
 
 def _grabber_pictures(name, grabber, loads):
-    resting = _laid_down(grabber(12).at(180, 78, rotate=48))
+    resting = _laid_down(grabber(12).at(186, 80, rotate=56))
     yield Picture(f"{RESTING}/tool_{name}.png", resting, GRABBER_BOX)
     yield Picture(f"{WORKING}/tool_{name}_u.png", _held(grabber(24)), GRABBER_BOX)
     for number, load in enumerate(loads, 1):
@@ -74,7 +74,7 @@ def net(sag, catch=None):
     whole = group(
         bag.fill(linear("#a4e4f4d0", "#f0fcffd0"), tones(AQUA).ink, 1.5) + bag.fill(mesh),
         catch,
-        rect(56, -16, reach - 60, 12).fill(metal(STEEL, (0, 1)), tones(STEEL).ink),
+        rect(56, -16, reach - 60, 12).fill(metal(STEEL, (0, 1)), STEEL.ink),
         rect(reach - 48, -21, 72, 22, 11).fill(cylinder(VIOLET, (0, 1)), tones(VIOLET).ink),
         circle(reach + 12, -10, 4).fill(WHITE),
         hoop.stroke(tones(VIOLET).ink, 12) + hoop.stroke(VIOLET, 9),
@@ -98,6 +98,7 @@ def _sponge():
 
 
 def _broom():
+    """Upright around the origin."""
     head = path("M0 42 L16 42 C30 62 44 90 48 114 C30 122 14 120 0 121").symmetric()
     straws = taper(combined(f"M{x * 0.3} 50 Q{x * 0.8} 84 {x} 122" for x in spread(9, -42, 42)), 3, 0.7)
     return group(
@@ -123,7 +124,7 @@ def assets():
     yield Picture(f"{RESTING}/string_bag_u.png", net(60), NET_BOX)
     yield Picture(f"{RESTING}/string_bag_s.png", net(62, leaf(LEAF_TONES[0]).at(-16, 34)), NET_BOX)
     yield Picture(f"{RESTING}/sponge.png", _sponge(), SPONGE_BOX)
-    yield Picture(f"{RESTING}/broom.png", _broom(), Box.centred(104, 250))
+    yield Picture(f"{RESTING}/broom.png", _broom().at(-22, -6, rotate=14), Box.centred(204, 280))
     yield Picture(f"{RESTING}/arrow.png", arrow(50, PINK).rotated(135), Box.centred(68, 68))
     target = glow(0, 0, 100, colour="#fff8c0", opacity=0.9) + arrow(104, PINK)
     twinkles = group(sparkle(*place) for place in ((-62, -44, 14), (66, -26, 10), (48, 56, 12)))

@@ -28,41 +28,42 @@ void slideBox(Node& box, float seconds, Vec2 goal) {
 
 }  // namespace
 
-void PoolCleaning::Chore::removePiece(int rectId) {
-  tool->removeRectById(rectId);
+void PoolCleaning::Tool::removePiece(int rectId) {
+  sprite->removeRectById(rectId);
   pieces[rectId]->removeFromParent();
   pieces.erase(pieces.begin() + rectId);
 }
 
-void PoolCleaning::Chore::retireIfDone() {
+void PoolCleaning::Tool::retireIfDone() {
   if (!isDone()) return;
-  tool->setColor(kGray);
-  tool->setEventAble(false);
+  sprite->setColor(kGray);
+  sprite->setEventAble(false);
 }
 
-void PoolCleaning::touchEventCall(Chore& chore, HBSprite::TouchEventType type) {
+void PoolCleaning::touchEventCall(Tool& tool, HBSprite::TouchEventType type) {
   using enum HBSprite::TouchEventType;
-  if (type == BEGAN) takeTool(chore);
-  if (type == ENDED || type == CANCELED) returnTool(chore);
+  if (type == BEGAN) takeTool(tool);
+  if (type == ENDED || type == CANCELED) returnTool(tool);
 }
 
-void PoolCleaning::takeTool(Chore& chore) {
+void PoolCleaning::takeTool(Tool& tool) {
   pickedIndex.reset();
-  showTips(chore.pieces);
-  chore.tool->setPicture(chore.usePicture);
-  if (chore.box) playSound("sound/ui/tweezers_close.mp3");
-  if (&chore == &dirt_) {
-    addParticle(chore.tool, "particle/cleansoap.plist", chore.tool->getContentSize().center());
+  showTips(tool.pieces);
+  tool.sprite->setPicture(tool.usePicture);
+  if (tool.box) playSound("sound/ui/tweezers_close.mp3");
+  if (&tool == &dirtyTool) {
+    addParticle(tool.sprite, "particle/cleansoap.plist", tool.sprite->getContentSize().center());
   }
 }
 
-void PoolCleaning::returnTool(Chore& chore) {
-  hideTips(chore.pieces);
-  hideBox(chore);
-  chore.tool->setPicture(chore.restPicture);
-  chore.tool->removeAllChildren();
+void PoolCleaning::returnTool(Tool& tool) {
+  hideTips(tool.pieces);
+  hideBox(tool);
+  tool.sprite->setPicture(tool.restPicture);
+  tool.sprite->removeAllChildren();
   GameHelper::lockScreen();
-  chore.tool->runAction(act::sequence({act::moveTo(kReturnSeconds, chore.tool->getOriginPos()), act::call([this] { checkProgress(); })}));
+  tool.sprite->runAction(act::sequence(
+      {act::moveTo(kReturnSeconds, tool.sprite->getOriginPos()), act::call([this] { checkProgress(); })}));
 }
 
 void PoolCleaning::showTips(const Pieces& pieces) {
@@ -85,80 +86,82 @@ void PoolCleaning::hideTips(const Pieces& pieces) {
   }
 }
 
-void PoolCleaning::showBox(const Chore& chore) {
-  if (isBeyondScreen(*chore.box)) slideBox(*chore.box, kBoxInSeconds, kBoxOut);
+void PoolCleaning::showBox(const Tool& tool) {
+  if (isBeyondScreen(*tool.box)) slideBox(*tool.box, kBoxInSeconds, kBoxOut);
   playSound(kWhoosh);
 }
 
-void PoolCleaning::hideBox(const Chore& chore) {
-  if (chore.box && !isBeyondScreen(*chore.box)) slideBox(*chore.box, kBoxOutSeconds, kBoxAway);
+void PoolCleaning::hideBox(const Tool& tool) {
+  if (tool.box && !isBeyondScreen(*tool.box)) slideBox(*tool.box, kBoxOutSeconds, kBoxAway);
   playSound(kWhoosh);
 }
 
-void PoolCleaning::rectEventCall(Chore& chore, int rectId, HBSprite::RectEventType type) {
-  if (&chore == &dirt_) {
+void PoolCleaning::rectEventCall(Tool& tool, int rectId, HBSprite::RectEventType type) {
+  if (&tool == &dirtyTool) {
     if (type == HBSprite::RectEventType::RESPONSE) rubSpot(rectId);
     return;
   }
   if (type != HBSprite::RectEventType::ENTER) return;
-  if (&chore == &leaves_) {
+  if (&tool == &leaveTool) {
     scoopLeaf(rectId);
-  } else if (rectId < std::ssize(chore.pieces)) {
-    pickUp(chore, rectId);
+  } else if (rectId < std::ssize(tool.pieces)) {
+    pickUp(tool, rectId);
   } else {
-    dropIntoBox(chore);
+    dropIntoBox(tool);
   }
 }
 
-void PoolCleaning::pickUp(Chore& chore, int rectId) {
+void PoolCleaning::pickUp(Tool& tool, int rectId) {
   if (pickedIndex) return;
   pickedIndex = rectId;
-  Sprite* piece = chore.pieces[rectId];
+  Sprite* piece = tool.pieces[rectId];
   piece->setVisible(false);
-  showBox(chore);
-  chore.tool->setPicture(format("content/cleanpool/clean/%s%d_u.png", chore.name.c_str(), piece->getTag()));
+  showBox(tool);
+  tool.sprite->setPicture(format("content/cleanpool/clean/%s%d_u.png", tool.name.c_str(), piece->getTag()));
 }
 
-void PoolCleaning::dropIntoBox(Chore& chore) {
+void PoolCleaning::dropIntoBox(Tool& tool) {
   const std::optional<int> picked = std::exchange(pickedIndex, {});
   if (!picked) return;
-  playParticle(scene_, kCleanedParticle, chore.pieces[*picked]->getPosition());
-  chore.removePiece(*picked);
-  chore.tool->setPicture(chore.usePicture);
+  playParticle(scene_, kCleanedParticle, tool.pieces[*picked]->getPosition());
+  tool.removePiece(*picked);
+  tool.sprite->setPicture(tool.usePicture);
   playSound("sound/ui/drop_dirty.mp3");
 }
 
 void PoolCleaning::rubSpot(int rectId) {
-  Sprite* spot = dirt_.pieces[rectId];
+  Sprite* spot = dirtyTool.pieces[rectId];
   spot->setOpacity(spot->getOpacity() - kFadePerRub);
   if (spot->getOpacity() >= kFaintestSpot) return;
   playParticle(scene_, kCleanedParticle, spot->getPosition());
-  dirt_.removePiece(rectId);
+  dirtyTool.removePiece(rectId);
   playSound("sound/ui/soap_rubbing.mp3");
 }
 
 void PoolCleaning::checkProgress() {
   GameHelper::unLockScreen();
-  for (Chore* chore : {&towels_, &garbage_, &dirt_}) chore->retireIfDone();
-  if (towels_.isDone() && garbage_.isDone() && garbage_.tool->isVisible()) swapTools();
+  for (Tool* tool : {&towelTool, &garbageTool, &dirtyTool}) tool->retireIfDone();
+  if (towelTool.isDone() && garbageTool.isDone() && garbageTool.sprite->isVisible()) swapTools();
   finishIfClean();
 }
 
 void PoolCleaning::swapTools() {
   const auto exchange = [this] {
-    for (HBSprite* used : {towels_.tool, garbage_.tool}) used->setVisible(false);
-    for (HBSprite* next : {leaves_.tool, dirt_.tool}) next->setPosition(next->getOriginPos());
+    for (HBSprite* used : {towelTool.sprite, garbageTool.sprite}) used->setVisible(false);
+    for (HBSprite* next : {leaveTool.sprite, dirtyTool.sprite}) next->setPosition(next->getOriginPos());
   };
-  toolbar_->runAction(act::sequence({act::moveBy(kToolbarSeconds, kOutOfSight), act::call(exchange), act::moveBy(kToolbarSeconds, -kOutOfSight)}));
+  toolbar_->runAction(act::sequence(
+      {act::moveBy(kToolbarSeconds, kOutOfSight), act::call(exchange), act::moveBy(kToolbarSeconds, -kOutOfSight)}));
 }
 
 void PoolCleaning::finishIfClean() {
-  if (finishing_ || !leaves_.isDone() || !dirt_.isDone()) return;
+  if (finishing_ || !leaveTool.isDone() || !dirtyTool.isDone()) return;
   finishing_ = true;
   // A tool that was let go now would lock the screen and leave with the toolbar before it could unlock it.
-  for (Chore* chore : {&leaves_, &dirt_}) chore->retireIfDone();
+  for (Tool* tool : {&leaveTool, &dirtyTool}) tool->retireIfDone();
   GameHelper::unLockScreen();
-  toolbar_->runAction(act::sequence({act::moveBy(kToolbarSeconds, kOutOfSight), act::call(onFinished_), act::removeSelf()}));
+  toolbar_->runAction(
+      act::sequence({act::moveBy(kToolbarSeconds, kOutOfSight), act::call(onFinished_), act::removeSelf()}));
 }
 
 }  // namespace game

@@ -23,12 +23,12 @@ class PoolCleaning {
  private:
   using Pieces = std::vector<RefPtr<Sprite>>;
 
-  // A tool and the pieces that are left for it. The tool's rectangles are those of the pieces, in the same order, and
+  // A tool with the pieces that are left for it. Its rectangles are those of the pieces, in the same order, and
   // then that of the box, if it has one.
-  struct Chore {
+  struct Tool {
     std::string name;
     std::string restPicture, usePicture;
-    RefPtr<HBSprite> tool;
+    RefPtr<HBSprite> sprite;
     Pieces pieces;
     RefPtr<Sprite> box;
 
@@ -38,25 +38,25 @@ class PoolCleaning {
   };
 
   void addTools();
-  void addTool(Chore& chore, const std::string& restPicture, const std::string& usePicture, Vec2 origin);
+  void addTool(Tool& tool, const std::string& restPicture, const std::string& usePicture, Vec2 origin);
   void addTowel();
   void addGarbage();
   void addLeaves();
   void addDirty();
-  void addPiece(Chore& chore, const std::string& picture, Vec2 designPoint, int tag = Node::kNoTag);
-  void addLitter(Chore& chore, const std::vector<Vec2>& designPoints, const std::string& boxPicture);
+  void addPiece(Tool& tool, const std::string& picture, Vec2 designPoint, int tag = Node::kNoTag);
+  void addLitter(Tool& tool, const std::vector<Vec2>& designPoints, const std::string& boxPicture);
 
-  void touchEventCall(Chore& chore, HBSprite::TouchEventType type);
-  void takeTool(Chore& chore);
-  void returnTool(Chore& chore);
+  void touchEventCall(Tool& tool, HBSprite::TouchEventType type);
+  void takeTool(Tool& tool);
+  void returnTool(Tool& tool);
   static void showTips(const Pieces& pieces);
   static void hideTips(const Pieces& pieces);
-  static void showBox(const Chore& chore);
-  static void hideBox(const Chore& chore);
+  static void showBox(const Tool& tool);
+  static void hideBox(const Tool& tool);
 
-  void rectEventCall(Chore& chore, int rectId, HBSprite::RectEventType type);
-  void pickUp(Chore& chore, int rectId);
-  void dropIntoBox(Chore& chore);
+  void rectEventCall(Tool& tool, int rectId, HBSprite::RectEventType type);
+  void pickUp(Tool& tool, int rectId);
+  void dropIntoBox(Tool& tool);
   void rubSpot(int rectId);
   void scoopLeaf(int rectId);
   void throwLeaf();
@@ -69,7 +69,7 @@ class PoolCleaning {
   JTLayer& scene_;
   std::function<void()> onFinished_;
   RefPtr<Sprite> toolbar_;
-  Chore towels_{"towel"}, garbage_{"garbage"}, leaves_{"leave"}, dirt_{"dirty"};
+  Tool towelTool{"towel"}, garbageTool{"garbage"}, leaveTool{"leave"}, dirtyTool{"dirty"};
   // The rectangle of the piece that the tongs or the picker carry.
   std::optional<int> pickedIndex;
   bool finishing_ = false;

@@ -22,11 +22,11 @@ constexpr float kSweepSeconds = 5, kBroomDegrees = 10;
 }  // namespace
 
 void PoolCleaning::scoopLeaf(int rectId) {
-  const int leaf = leaves_.pieces[rectId]->getTag();
-  leaves_.removePiece(rectId);
+  const int leaf = leaveTool.pieces[rectId]->getTag();
+  leaveTool.removePiece(rectId);
   playSound("sound/ui/net_hand_out.mp3");
 
-  HBSprite* net = leaves_.tool;
+  HBSprite* net = leaveTool.sprite;
   net->setPicture("content/cleanpool/pool/string_bag_s.png");
   net->setEventAble(false);
   net->setAnchor(kScoopPivot);
@@ -39,17 +39,17 @@ void PoolCleaning::scoopLeaf(int rectId) {
       }),
       act::together({act::moveTo(kNetBackSeconds, net->getOriginPos()), act::rotateTo(kNetBackSeconds, 0)}),
       act::call([this, net] {
-        net->setPicture(leaves_.restPicture);
+        net->setPicture(leaveTool.restPicture);
         net->setEventAble(true);
-        leaves_.retireIfDone();
+        leaveTool.retireIfDone();
       }),
   }));
   // The scene keeps this appointment, as a quick sponge can send the toolbar away before the net is back.
-  if (leaves_.isDone()) scene_.runAction(act::after(kScoopSeconds + kNetBackSeconds, [this] { sweepLeafPile(); }));
+  if (leaveTool.isDone()) scene_.runAction(act::after(kScoopSeconds + kNetBackSeconds, [this] { sweepLeafPile(); }));
 }
 
 void PoolCleaning::throwLeaf() {
-  const HBSprite* net = leaves_.tool;
+  const HBSprite* net = leaveTool.sprite;
   Sprite* leaf = orBlank(Sprite::create("content/cleanpool/clean/leaves0.png"));
   leaf->setScale(kThrownScale);
   leaf->setPosition(net->convertToWorldSpace(net->getContentSize().extent() * kLeafInNet));
@@ -71,7 +71,8 @@ void PoolCleaning::throwLeaf() {
 void PoolCleaning::sweepLeafPile() {
   Sprite* broom = addSprite(scene_.getUILayer(), "content/cleanpool/pool/broom.png", kBroomStart, kAbovePieces);
   broom->setRotation(-kBroomDegrees);
-  broom->runAction(act::forever(act::sequence({act::rotateTo(0.3f, kBroomDegrees), act::rotateTo(0.6f, -kBroomDegrees)})));
+  broom->runAction(
+      act::forever(act::sequence({act::rotateTo(0.3f, kBroomDegrees), act::rotateTo(0.6f, -kBroomDegrees)})));
 
   const Action sweptAway = act::sequence({act::moveBy(kSweepSeconds, kSweep), act::removeSelf()});
   broom->runAction(sweptAway);

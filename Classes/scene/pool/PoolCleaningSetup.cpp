@@ -29,69 +29,71 @@ void PoolCleaning::addTools() {
   toolbar_ = addSprite(scene_.getUILayer(), "content/cleanpool/pool/toolbar1.png", {320, 170}, kAbovePieces);
   toolbar_->setTag(kToolbarTag);
 
-  addTool(towels_, "content/cleanpool/pool/tool_towel.png", "content/cleanpool/clean/tool_towel_u.png", {170, 100});
-  addTool(garbage_, "content/cleanpool/pool/tool_garbage.png", "content/cleanpool/clean/tool_garbage_u.png", {400, 100});
-  addTool(leaves_, "content/cleanpool/pool/string_bag.png", "content/cleanpool/pool/string_bag_u.png", {170, 125});
-  addTool(dirt_, "content/cleanpool/pool/sponge.png", "content/cleanpool/pool/sponge.png", {400, 65});
+  addTool(towelTool, "content/cleanpool/pool/tool_towel.png", "content/cleanpool/clean/tool_towel_u.png", {170, 100});
+  addTool(garbageTool, "content/cleanpool/pool/tool_garbage.png", "content/cleanpool/clean/tool_garbage_u.png",
+          {400, 100});
+  addTool(leaveTool, "content/cleanpool/pool/string_bag.png", "content/cleanpool/pool/string_bag_u.png", {170, 125});
+  addTool(dirtyTool, "content/cleanpool/pool/sponge.png", "content/cleanpool/pool/sponge.png", {400, 65});
 
-  for (HBSprite* grabber : {towels_.tool, garbage_.tool}) {
+  for (HBSprite* grabber : {towelTool.sprite, garbageTool.sprite}) {
     grabber->setDragPoint(kGrabberHandle);
     grabber->setResponsePoint(kGrabberJaws);
   }
-  leaves_.tool->setDragPoint(kNetHandle);
-  leaves_.tool->setResponsePoint(kNetHoop);
-  dirt_.tool->setResponsePoint(kAnchorBottomLeft);
-  dirt_.tool->setResponsCount(kMovesBetweenRubs);
-  for (HBSprite* waiting : {leaves_.tool, dirt_.tool}) waiting->setPosition(waiting->getOriginPos() + kOutOfSight);
+  leaveTool.sprite->setDragPoint(kNetHandle);
+  leaveTool.sprite->setResponsePoint(kNetHoop);
+  dirtyTool.sprite->setResponsePoint(kAnchorBottomLeft);
+  dirtyTool.sprite->setResponsCount(kMovesBetweenRubs);
+  for (HBSprite* waiting : {leaveTool.sprite, dirtyTool.sprite})
+    waiting->setPosition(waiting->getOriginPos() + kOutOfSight);
 }
 
-void PoolCleaning::addTool(Chore& chore, const std::string& restPicture, const std::string& usePicture, Vec2 origin) {
-  chore.restPicture = restPicture;
-  chore.usePicture = usePicture;
-  chore.tool = orBlank(HBSprite::create(restPicture));
-  chore.tool->setPosition(origin);
-  chore.tool->setOriginPos(origin);
-  chore.tool->setData("tool_" + chore.name);
-  chore.tool->setTouchEventCallBack([this, &chore](HBSprite*, auto type, const Touch*) { touchEventCall(chore, type); });
-  chore.tool->setRectEventCallBack([this, &chore](HBSprite*, int id, auto type) { rectEventCall(chore, id, type); });
-  toolbar_->addChild(chore.tool);
+void PoolCleaning::addTool(Tool& tool, const std::string& restPicture, const std::string& usePicture, Vec2 origin) {
+  tool.restPicture = restPicture;
+  tool.usePicture = usePicture;
+  tool.sprite = orBlank(HBSprite::create(restPicture));
+  tool.sprite->setPosition(origin);
+  tool.sprite->setOriginPos(origin);
+  tool.sprite->setData("tool_" + tool.name);
+  tool.sprite->setTouchEventCallBack([this, &tool](HBSprite*, auto type, const Touch*) { touchEventCall(tool, type); });
+  tool.sprite->setRectEventCallBack([this, &tool](HBSprite*, int id, auto type) { rectEventCall(tool, id, type); });
+  toolbar_->addChild(tool.sprite);
 }
 
 void PoolCleaning::addTowel() {
-  addLitter(towels_, {{422, 783}, {517, 651}, {168, 764}, {83, 317}}, "content/cleanpool/clean/basket.png");
+  addLitter(towelTool, {{422, 783}, {517, 651}, {168, 764}, {83, 317}}, "content/cleanpool/clean/basket.png");
 }
 
 void PoolCleaning::addGarbage() {
-  addLitter(garbage_, {{246, 614}, {77, 661}, {327, 756}, {558, 746}}, "content/cleanpool/clean/garbage.png");
+  addLitter(garbageTool, {{246, 614}, {77, 661}, {327, 756}, {558, 746}}, "content/cleanpool/clean/garbage.png");
 }
 
 void PoolCleaning::addLeaves() {
   for (int leaf = 0; leaf < std::ssize(kLeafPoints); ++leaf) {
-    addPiece(leaves_, format("content/cleanpool/clean/leaves%d.png", leaf + 1), kLeafPoints[leaf], leaf);
+    addPiece(leaveTool, format("content/cleanpool/clean/leaves%d.png", leaf + 1), kLeafPoints[leaf], leaf);
   }
 }
 
 void PoolCleaning::addDirty() {
-  for (const Vec2 point : kSpotPoints) addPiece(dirt_, "content/cleanpool/clean/dirty.png", point);
+  for (const Vec2 point : kSpotPoints) addPiece(dirtyTool, "content/cleanpool/clean/dirty.png", point);
 }
 
-void PoolCleaning::addPiece(Chore& chore, const std::string& picture, Vec2 designPoint, int tag) {
+void PoolCleaning::addPiece(Tool& tool, const std::string& picture, Vec2 designPoint, int tag) {
   Sprite* piece = addSprite(scene_.getContentLayer(), picture, designPoint);
   piece->setTag(tag);
-  chore.pieces.push_back(piece);
-  chore.tool->addResponseRectByNode(piece);
+  tool.pieces.push_back(piece);
+  tool.sprite->addResponseRectByNode(piece);
 }
 
-void PoolCleaning::addLitter(Chore& chore, const std::vector<Vec2>& designPoints, const std::string& boxPicture) {
+void PoolCleaning::addLitter(Tool& tool, const std::vector<Vec2>& designPoints, const std::string& boxPicture) {
   int number = 0;
   for (const Vec2 point : designPoints) {
     ++number;
-    addPiece(chore, format("content/cleanpool/clean/%s%d.png", chore.name.c_str(), number), point, number);
+    addPiece(tool, format("content/cleanpool/clean/%s%d.png", tool.name.c_str(), number), point, number);
   }
   // The rectangle stays where the box stands while it is out.
-  chore.box = addSprite(scene_.getContentLayer(), boxPicture, kBoxOut, kAbovePieces);
-  chore.tool->addResponseRectByNode(chore.box);
-  chore.box->setPosition(designPoint(kBoxAway));
+  tool.box = addSprite(scene_.getContentLayer(), boxPicture, kBoxOut, kAbovePieces);
+  tool.sprite->addResponseRectByNode(tool.box);
+  tool.box->setPosition(designPoint(kBoxAway));
 }
 
 }  // namespace game

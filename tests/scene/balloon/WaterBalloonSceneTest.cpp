@@ -1,9 +1,9 @@
 #include "Classes/scene/balloon/WaterBalloonScene.h"
 
+#include "Classes/component/depends/GameHelper.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/ui/PopDialog.h"
 #include "Classes/ui/ScreenLock.h"
-#include "Classes/component/depends/GameHelper.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
 #include "tests/support/GameTest.h"
 
@@ -106,22 +106,23 @@ TEST_F(BalloonTest, ABalloonThatIsLeftTooEarlyBurstsAndItsBallComesBack) {
 }
 
 TEST_F(BalloonTest, OnlyTheBallWhoseBalloonWaitsStaysHidden) {
-  ASSERT_TRUE(holdAtPipe(*this, 2));
+  ASSERT_TRUE(holdAtPipe(*this, 1));
   touchUp();
-  runSeconds(2);
-  ASSERT_TRUE(fill(*this, 1));
-  runSeconds(0.6f);
-  EXPECT_FALSE(findBall(1)->isVisible());
+  runSeconds(1.6f);
+  // The end of that burst unlocks the screen early, so the third ball reaches the pipe before the second is back.
+  touchDown(centerOf(findBall(2)));
+  steerTo(*this, *findBall(2), {160, 490}, 4);
+  touchUp();
+  ASSERT_TRUE(runUntil([] { return ScreenLock::count() == 0; }));
+  touchDown(centerOf(findBall(3)));
+  steerTo(*this, *findBall(3), {160, 490}, 4);
+  ASSERT_TRUE(findBalloon(3) && !findBall(2)->isVisible());
 
-  // The second ball is on its way back when the first balloon, fetched from the pipe, becomes the only one.
-  drag(centerOf(findBalloon(1)), design({320, 750}));
-  ASSERT_TRUE(fill(*this, 2) && store(*this, 2));
-  ASSERT_TRUE(holdAtPipe(*this, 3));
+  runSeconds(2.7f);
   touchUp();
   runSeconds(0.6f);
-  EXPECT_FALSE(findBall(1)->isVisible());
-  EXPECT_TRUE(findBall(3)->isVisible());
-  EXPECT_TRUE(store(*this, 1));
+  EXPECT_TRUE(findBall(2)->isVisible());
+  EXPECT_FALSE(findBall(3)->isVisible());
 }
 
 TEST_F(BalloonTest, ThreeBalloonsStoredInAHurryStartTheFight) {
@@ -138,7 +139,7 @@ TEST_F(BalloonTest, StoringABalloonWhoseBallIsStillReturningLeavesNoLock) {
   ASSERT_TRUE(fill(*this, 1));
   GameHelper::unLockScreen();  // as the end of an earlier burst does
   ASSERT_TRUE(store(*this, 1, 2));
-  GameHelper::lockScreen();
+  GameHelper::lockScreen();  // so that it shows whether the ball's unlocking still comes
   runSeconds(0.6f);
   EXPECT_EQ(ScreenLock::count(), 0);
 }
