@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kAlbum = "Brizzo";
 constexpr const char* kMailPicture = "Brizzo.png";
-constexpr const char* kMailSubject = "Greetings from the Zorbellas Pool Party!";
 // A photo is shown a little too large, so that no seam opens between it and its frame.
 constexpr float kPhotoOverlap = 1.01f;
 constexpr float kMapHeight = 1136;
@@ -42,12 +41,8 @@ void GameHelper::delayToDo(float delay, DelayedCalls::Callback callback, const R
 Sprite* GameHelper::takePhoto(const std::vector<Node*>& nodes, Size size, bool fit, Node* parent) {
   const float scale = fit ? std::min(visibleSize().width / size.width, visibleSize().height / size.height) : 1;
   RenderTexture* picture = captureMiddleOfScreen(nodes, size * scale);
-  if (!picture) {
-    saveDone(false);
-    return nullptr;
-  }
-  Image image = picture->toImage();
-  KMVInternalLibManager::getInstance()->saveToAlbum(&image, saveDone, kAlbum);
+  saveToAlbum(picture);
+  if (!picture) return nullptr;
 
   Sprite* photo = createUprightSprite(*picture);
   photo->setScale(kPhotoOverlap / scale);
@@ -58,16 +53,22 @@ Sprite* GameHelper::takePhoto(const std::vector<Node*>& nodes, Size size, bool f
   return photo;
 }
 
+void GameHelper::saveToAlbum(RenderTexture* picture) {
+  if (!picture) return saveDone(false);
+  Image image = picture->toImage();
+  KMVInternalLibManager::getInstance()->saveToAlbum(&image, saveDone, kAlbum);
+}
+
 void GameHelper::saveDone(bool saved) {
   KMVInternalLibManager::getInstance()->popAlertDialog(saved ? "Save Successfully!" : "Save Failed!");
 }
 
-void GameHelper::sendEmail(Node* node, Size size) {
+void GameHelper::sendEmail(Node* node, Size size, const std::string& subject, const std::string& text) {
   const std::string storage = FileUtility::getStoragePath();
   const std::string path = FileUtility::getFilePath(storage, kMailPicture);
   RenderTexture* picture = captureMiddleOfScreen({node}, size);
   if (storage.empty() || !picture || !picture->toImage().save(path, Image::Format::OpaquePng)) return saveDone(false);
-  KMVInternalLibManager::getInstance()->sendEmailAndFilePic(kMailSubject, "", path);
+  KMVInternalLibManager::getInstance()->sendEmailAndFilePic(subject, text, path);
 }
 
 float GameHelper::getScale() {

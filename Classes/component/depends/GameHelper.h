@@ -12,7 +12,8 @@
 
 namespace engine {
 class Armature;
-}
+class RenderTexture;
+}  // namespace engine
 
 namespace game {
 
@@ -38,9 +39,12 @@ class GameHelper final : public Service<GameHelper> {
   // `fit` it takes the largest area of the proportions of `size`. The photo comes back as a sprite that just covers
   // `size`, centred on `parent` if there is one.
   static Sprite* takePhoto(const std::vector<Node*>& nodes, Size size, bool fit, Node* parent);
+  // Saves a picture to the album and tells the player how that went. Null counts as a failure.
+  static void saveToAlbum(RenderTexture* picture);
   static void saveDone(bool saved);
-  // Starts a mail with the middle of the screen, as the node draws it.
-  static void sendEmail(Node* node, Size size);
+  // Starts a mail with the middle of the screen, as the node draws it. If that cannot be written, an alert says so.
+  static void sendEmail(Node* node, Size size, const std::string& subject = "Greetings from the Zorbellas Pool Party!",
+                        const std::string& text = "");
 
   // The scale at which the map fills the screen's height.
   static float getScale();
