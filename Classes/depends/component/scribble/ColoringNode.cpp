@@ -82,7 +82,7 @@ void ColoringNode::uploadRenderPara() {
 }
 
 void ColoringNode::setBrushShader() {
-  if (!template_ || !program_.load("Coloring.frag", Coloring_frag, template_)) return;
+  if (!template_ || !program_.load("Coloring.frag", Program::kSpriteVertexShader, Coloring_frag, template_)) return;
   // Every region is drawn again at each tap; blended, a translucent one would thicken each time.
   template_->setBlend(kBlendReplace);
 }

@@ -4,10 +4,11 @@
 
 namespace game {
 
-bool PrivateProgram::load(const std::string& name, const std::string& fragmentShader, Sprite* sprite) {
+bool PrivateProgram::load(const std::string& name, const std::string& vertexShader, const std::string& fragmentShader,
+                          Sprite* sprite) {
   const ScribbleUtil* util = ScribbleUtil::getInstance();
   cacheName_ = util->createUniqueGLProgramName(name, this);
-  Program* program = util->loadGLProgram(Program::kSpriteVertexShader, fragmentShader, cacheName_);
+  Program* program = util->loadGLProgram(vertexShader, fragmentShader, cacheName_);
   if (!program) return false;
   program_ = program;
   util->setGLProgram(sprite, program);

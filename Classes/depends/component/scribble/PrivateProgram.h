@@ -16,7 +16,8 @@ class PrivateProgram {
   ~PrivateProgram() { programs().remove(cacheName_); }
 
   // Builds the program anew and has the sprite drawn with it. False, changing nothing, when it does not compile.
-  bool load(const std::string& name, const std::string& fragmentShader, Sprite* sprite);
+  bool load(const std::string& name, const std::string& vertexShader, const std::string& fragmentShader,
+            Sprite* sprite);
   bool isLoaded() const { return program_ != nullptr; }
 
   // These do nothing until a program is loaded.

@@ -14,7 +14,7 @@ constexpr float kDabsPerBrushWidth = 4;
 void Scribble::setBrushShader() { loadShader("kScribbleShaderName", ScribbleShader_frag); }
 
 void Scribble::loadShader(const std::string& name, const std::string& fragmentShader) {
-  if (!program_.load(name, fragmentShader, brush_)) return;
+  if (!program_.load(name, ScribbleShader_vert, fragmentShader, brush_)) return;
   setBrushAlphaTestValue(0);
   setTargetAlphaTestValue(0);
   setTargetSolid(true, 1);

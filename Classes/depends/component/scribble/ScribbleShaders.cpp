@@ -10,26 +10,22 @@ varying vec2 v_texCoord;
 vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 )";
 
+constexpr char kDabInputs[] = R"(
+varying vec2 v_targetPoint;
+varying vec2 v_targetCoord;
+varying float v_leastCoverage;
+varying float v_solid;
+varying float v_wipeAlpha;
+)";
+
 constexpr char kBrush[] = R"(
 uniform sampler2D s_texture_brush;
-uniform vec2 v_texSize_brush;
 uniform sampler2D s_texture_target;
-uniform vec2 v_texSize_target;
-uniform vec2 v_texCoord_target;
-uniform vec2 v_paint_position;
 uniform float f_alpha_value_brush;
-uniform int anti_aliasing_brush;
-uniform int v_solid_brush;
 
 float brushAlpha() { return texture2D(s_texture_brush, v_texCoord).a; }
 
-float coverage(float brush) { return anti_aliasing_brush == 1 ? brush : 1.0; }
-
-// The place of this fragment in the target, in points from its top left corner. It is measured from one known dab,
-// not from the dab being drawn, so all dabs of a stroke share their uniforms and can be drawn together.
-vec2 targetPoint() {
-  return v_texCoord_target + v_texSize_brush / 2.0 + (gl_FragCoord.xy - v_paint_position) * vec2(1.0, -1.0);
-}
+float coverage(float brush) { return max(brush, v_leastCoverage); }
 )";
 
 constexpr char kPictureOrColor[] = R"(
@@ -43,20 +39,46 @@ vec4 paintColor(vec2 targetCoord) {
 
 }  // namespace
 
-const std::string ScribbleShader_frag = std::string(kSpriteInputs) + kBrush + R"(
-uniform float f_alpha_value_target;
+// Whatever can be worked out per corner is: per fragment, a software rasteriser loses a third of its speed to it.
+const std::string ScribbleShader_vert = std::string(kSpriteInputs) + kDabInputs + R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+uniform vec2 v_texSize_brush;
+uniform vec2 v_texSize_target;
+uniform vec2 v_texCoord_target;
+uniform vec2 v_paint_position;
+uniform int anti_aliasing_brush;
+uniform int v_solid_brush;
 uniform float v_solid_rate;
 
 void main() {
-  float brush = brushAlpha();
-  vec4 target = texture2D(s_texture_target, targetPoint() / v_texSize_target);
-  if (brush <= f_alpha_value_brush || target.a < f_alpha_value_target) discard;
-  gl_FragColor = v_solid_brush != 0 ? v_fragmentColor * target * coverage(brush)
-                                    : vec4(0.0, 0.0, 0.0, 1.0 - v_solid_rate);
+  // In points from the target's top left corner. It is measured from one known dab, not from the dab being drawn, so
+  // all dabs of a stroke share their uniforms and can be drawn together.
+  v_targetPoint = v_texCoord_target + v_texSize_brush / 2.0 + (a_position - v_paint_position) * vec2(1.0, -1.0);
+  v_targetCoord = v_targetPoint / v_texSize_target;
+  v_leastCoverage = anti_aliasing_brush == 1 ? 0.0 : 1.0;
+  v_solid = v_solid_brush != 0 ? 1.0 : 0.0;
+  v_wipeAlpha = (1.0 - v_solid) * (1.0 - v_solid_rate);
+  v_texCoord = a_texCoord;
+  v_fragmentColor = a_color;
+  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
 }
 )";
 
-const std::string ScribblePatternShader_frag = std::string(kSpriteInputs) + kBrush + kPictureOrColor + R"(
+const std::string ScribbleShader_frag = std::string(kSpriteInputs) + kDabInputs + kBrush + R"(
+uniform float f_alpha_value_target;
+
+void main() {
+  float brush = brushAlpha();
+  vec4 target = texture2D(s_texture_target, v_targetCoord);
+  if (brush <= f_alpha_value_brush || target.a < f_alpha_value_target) discard;
+  gl_FragColor = v_fragmentColor * target * (coverage(brush) * v_solid) + vec4(0.0, 0.0, 0.0, v_wipeAlpha);
+}
+)";
+
+const std::string ScribblePatternShader_frag = std::string(kSpriteInputs) + kDabInputs + kBrush + kPictureOrColor + R"(
 uniform sampler2D s_texture_pattern;
 uniform vec2 v_texSize_pattern;
 uniform vec4 v_pattern_color;
@@ -73,23 +95,23 @@ bool isInRegion(vec4 pattern) {
 
 void main() {
   float brush = brushAlpha();
-  vec4 pattern = texture2D(s_texture_pattern, targetPoint() / v_texSize_pattern);
-  vec4 color = paintColor(clamp(targetPoint() / v_texSize_target, 0.0, 1.0));
+  vec4 pattern = texture2D(s_texture_pattern, v_targetPoint / v_texSize_pattern);
+  vec4 color = paintColor(clamp(v_targetCoord, 0.0, 1.0));
   if (brush <= f_alpha_value_brush || !isInRegion(pattern)) discard;
   gl_FragColor = color * coverage(brush) * pattern.a * v_fragmentColor;
 }
 )";
 
-const std::string ScribbleShapeShader_frag = std::string(kSpriteInputs) + kBrush + kPictureOrColor + R"(
+const std::string ScribbleShapeShader_frag = std::string(kSpriteInputs) + kDabInputs + kBrush + kPictureOrColor + R"(
 uniform sampler2D s_texture_shape;
 uniform vec2 v_texSize_shape;
 
 void main() {
   float brush = brushAlpha();
-  float shape = texture2D(s_texture_shape, targetPoint() / v_texSize_shape).a;
-  vec4 color = paintColor(targetPoint() / v_texSize_target);
+  float shape = texture2D(s_texture_shape, v_targetPoint / v_texSize_shape).a;
+  vec4 color = paintColor(v_targetCoord);
   if (brush <= f_alpha_value_brush || shape == 0.0) discard;
-  float fade = v_solid_brush != 0 ? 1.0 : length(v_texCoord) / 2.0;
+  float fade = mix(length(v_texCoord) / 2.0, 1.0, v_solid);
   gl_FragColor = color * coverage(brush) * v_fragmentColor * fade;
 }
 )";

@@ -4,9 +4,10 @@
 
 namespace game {
 
-// Fragment shaders for the engine's sprite vertex shader. Like every texture, what they put out is premultiplied;
-// colours given to them as uniforms or in lookups are not.
+// Like every texture, what these shaders put out is premultiplied. Colours given as uniforms or in lookups are not.
 
+// The vertex shader of the three brushes: it finds each corner's place in the target.
+extern const std::string ScribbleShader_vert;
 // Paints the target picture through the brush, or a fixed black for wiping.
 extern const std::string ScribbleShader_frag;
 // Paints only where the pattern has the chosen region colour.
