@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these falsely inside the standard library's strings, optionals and vectors.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+  # A node's init(arguments) is meant to hide the plain one.
+  add_compile_options(-Wno-overloaded-virtual)
 endif()
 
 find_program(MOLD mold)
@@ -25,4 +28,7 @@ if(POOLPARTY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(POOLPARTY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -1,7 +1,8 @@
 # The Debian packages that the project needs, and how the missing ones are installed. Sourced by ./play and ./check.
 
 BUILD_PACKAGES=(g++ cmake ninja-build mold pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev nlohmann-json3-dev libpugixml-dev libcli11-dev)
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
+  xdg-utils)
 BAKE_PACKAGES=(python3 librsvg2-bin imagemagick fontconfig fonts-lobster abcmidi fluidsynth timgm6mb-soundfont flite
   sox lame)
 CHECK_PACKAGES=(clang-format black python3-pyflakes libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool)

@@ -15,6 +15,6 @@ class AppDelegate : public Application {
 };
 
 // The start hook that a host calls first. It creates the process's one delegate.
-Application& poolparty_start();
+extern "C" [[gnu::visibility("default")]] Application& poolparty_start();
 
 }  // namespace game
