@@ -70,12 +70,4 @@ void CommonHelper::watchTouches(Node& node, bool moves, Swallow swallow, TouchRe
 
 int randomInRange(int min, int max) { return min + randomBelow(max - min + 1); }
 
-bool placeOnBone(Armature* armature, const std::string& boneName, Node* node, float scale) {
-  Bone* bone = armature ? armature->getBone(boneName) : nullptr;
-  if (!bone || !node) return false;
-  node->setPosition(bone->getSetup().position * (1 - scale));
-  bone->setDisplay(node);
-  return true;
-}
-
 }  // namespace game

@@ -62,7 +62,5 @@ class CommonHelper : public DateHelper {
 
 // Both ends are included.
 int randomInRange(int min, int max);
-// Puts a node on a bone where, drawn at `scale`, it stays on that bone. Nothing happens when there is no such bone.
-bool placeOnBone(Armature* armature, const std::string& boneName, Node* node, float scale);
 
 }  // namespace game

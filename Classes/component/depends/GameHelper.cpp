@@ -4,8 +4,9 @@
 
 #include "Classes/bridge/FileUtility.h"
 #include "Classes/bridge/KMVInternalLibManager.h"
-#include "Classes/component/depends/Capture.h"
 #include "Classes/component/depends/CommonHelper.h"
+#include "Classes/depends/module/BonePictures.h"
+#include "Classes/ui/Capture.h"
 #include "Classes/ui/PWVisibleRect.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

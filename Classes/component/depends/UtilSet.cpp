@@ -1,6 +1,6 @@
 #include "Classes/component/depends/UtilSet.h"
 
-#include "Classes/component/depends/Capture.h"
+#include "Classes/ui/Capture.h"
 #include "Classes/util/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/rig/Armature.h"

@@ -2,7 +2,8 @@
 
 #include <cstdarg>
 
-#include "Classes/component/depends/Capture.h"
+#include "Classes/depends/module/BonePictures.h"
+#include "Classes/ui/Capture.h"
 #include "Classes/util/Callback.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"

@@ -5,6 +5,7 @@
 #include "Classes/bridge/KMVInternalLibManager.h"
 #include "Classes/bridge/RewardManager.h"
 #include "Classes/depends/component/gridview/GridView.h"
+#include "Classes/depends/component/runtimetool/tool_core/Tool.h"
 #include "Classes/scene/common/Sounds.h"
 #include "Classes/ui/flow/LoadingLayerBase.h"
 #include "Classes/util/Callback.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kFallbackDelay = 0.1f;
 constexpr float kCelebrationSeconds = 1.5f;
 constexpr int kCelebrationZ = 50;
+constexpr int kBadgeZ = 100;
 
 void alert(const char* message) { KMVInternalLibManager::getInstance()->popAlertDialog(message); }
 
@@ -76,6 +78,25 @@ bool VideoUnlock::admitItem(GridView* grid, const std::string& rewardCategory, l
   };
   showRewardAds(rewardCategory + std::to_string(rewardIndex), whileAlive(grid, celebrate));
   return false;
+}
+
+void VideoUnlock::badgeTool(Tool* tool, int badgeTag) {
+  if (!isToolLocked(tool->getToolTag())) return;
+  Sprite* badge = Sprite::create("content/public/public_btn_free.png");
+  if (!badge) return;
+  badge->setPosition(tool->getContentSize().center());
+  tool->addChild(badge, kBadgeZ, badgeTag);
+}
+
+bool VideoUnlock::unlockTool(Tool* tool, int badgeTag) {
+  const std::string rewardToolTag = tool->getToolTag();
+  if (!isToolLocked(rewardToolTag)) return false;
+  const auto celebrate = [tool, badgeTag] {
+    tool->removeChildByTag(badgeTag);
+    tool->addSlefChild(createCelebration(*tool), true);
+  };
+  showRewardAds(rewardToolTag, whileAlive(tool, celebrate));
+  return true;
 }
 
 void VideoUnlock::adsCallback(const Event& event) {

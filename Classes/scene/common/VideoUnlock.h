@@ -8,6 +8,7 @@
 namespace game {
 
 class GridView;
+class Tool;
 
 // Everything between the touch on a locked thing and its unlocking: the network check, the rewarded video, the
 // interstitial that stands in when there is no video, the alerts and the celebration. A scene keeps one as a member.
@@ -28,6 +29,10 @@ class VideoUnlock {
   void showRewardAds(const std::string& rewardId, std::function<void()> onGranted);
   // Whether the grid's item may be used now. If not, its video starts, and the grant refreshes the grid.
   bool admitItem(GridView* grid, const std::string& category, long index);
+  // Puts the video badge, under this node tag, on a tool that is locked.
+  static void badgeTool(Tool* tool, int badgeTag);
+  // Starts the video for a tool that is locked, and answers whether it is. The grant takes the badge off.
+  bool unlockTool(Tool* tool, int badgeTag);
 
   // Hears of every outcome of a video, good or bad.
   std::function<void()> onResult;

@@ -1,4 +1,4 @@
-#include "Classes/component/depends/Capture.h"
+#include "Classes/ui/Capture.h"
 
 #include <algorithm>
 
