@@ -3,9 +3,7 @@
 namespace engine {
 
 void expectNoFailures(Harness& harness) {
-  for (const std::string& line : harness.takeFailures())
-    if (line.find(".mp3\": there is no such") == line.npos)  // TODO: until the sounds are baked
-      ADD_FAILURE() << "The log has a failure: " << line;
+  for (const std::string& line : harness.takeFailures()) ADD_FAILURE() << "The log has a failure: " << line;
 }
 
 EngineTest::~EngineTest() { expectNoFailures(*this); }

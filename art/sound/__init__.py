@@ -1,0 +1,1 @@
+"""Everything that is heard: music, voices and effects."""

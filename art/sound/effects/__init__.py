@@ -1,0 +1,1 @@
+"""The sound effects, a module for each family."""

@@ -1,0 +1,1 @@
+"""What the models say, a module for each group of screens."""
