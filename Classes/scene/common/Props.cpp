@@ -7,11 +7,22 @@ namespace game {
 
 Vec2 designPoint(Vec2 point) { return PWVisibleRect::getPosition(point.x, point.y); }
 
-Sprite* addSprite(Node* parent, const std::string& picture, Vec2 point, int zOrder) {
+Sprite* addPicture(Node* parent, const std::string& picture, Vec2 position, int zOrder) {
   Sprite* sprite = orBlank(Sprite::create(picture));
-  sprite->setPosition(designPoint(point));
+  sprite->setPosition(position);
   parent->addChild(sprite, zOrder);
   return sprite;
+}
+
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 point, int zOrder) {
+  return addPicture(parent, picture, designPoint(point), zOrder);
+}
+
+Sprite* addPointingHand(Node* parent, Vec2 position, int zOrder) {
+  Sprite* hand = addPicture(parent, "content/public/hand.png", position, zOrder);
+  hand->setAnchor({0.05f, 0.96f});
+  hand->setName("tip");
+  return hand;
 }
 
 void addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder, std::optional<float> seconds) {
