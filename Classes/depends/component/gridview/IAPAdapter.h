@@ -23,6 +23,8 @@ class IAPAdapter : public Adapter {
   void setChoose(long index);
   // Moves the frame to the item remembered for this category.
   void defaultChoose();
+  // Makes an item the chosen one of a category that need not be on show.
+  void rememberChoice(const std::string& itemType, long index) { chosen_[itemType] = index; }
 
   void itemView(Node* node, long index) override;
 

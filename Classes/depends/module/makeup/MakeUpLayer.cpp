@@ -66,12 +66,12 @@ void MakeUpLayer::changeClothes(const std::string& category, long index) {
   dressBones(*model, getMakeUpRootPath(), category, index, HideMissing::First);
 }
 
-Sprite* MakeUpLayer::saveMakeUpSprite(float dx, float dy) {
+Sprite* MakeUpLayer::renderBones(const std::vector<std::string>& boneNames, float dx, float dy) {
   verify(isPowerOfTwo(makeUpSize.width) && isPowerOfTwo(makeUpSize.height),
          "Mipmap texture only works in POT textures");
   RenderTexture* picture = RenderTexture::create(makeUpSize);
   if (!picture) return nullptr;
-  for (const std::string& name : saveBoneNames) {
+  for (const std::string& name : boneNames) {
     Node* display = model ? model->getDisplay(name) : nullptr;
     if (!display) continue;
     const Vec2 position = display->getPosition();

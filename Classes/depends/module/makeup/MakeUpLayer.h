@@ -31,8 +31,9 @@ class MakeUpLayer : public ToolLayer, public ItemGridOwner {
   std::string getIconPath(const std::string& category) override { return iconFolder(getMakeUpRootPath(), category); }
 
   virtual void setMakeUpSizeAndScale(Size size, float /*scale*/) { makeUpSize = size; }
-  // One picture of the saved bones, with the model's origin at (width / 2 + dx, dy). Null while it has no size.
-  virtual Sprite* saveMakeUpSprite(float dx, float dy);
+  // One picture of these bones, with the model's origin at (width / 2 + dx, dy). Null while it has no size.
+  Sprite* renderBones(const std::vector<std::string>& boneNames, float dx, float dy);
+  virtual Sprite* saveMakeUpSprite(float dx, float dy) { return renderBones(saveBoneNames, dx, dy); }
   // A sprite that shares the bone's canvas; an empty one when the bone has none.
   virtual Sprite* getMakeUpSprite(const std::string& boneName);
   // Replaces the map's content with such a sprite for each saved bone.

@@ -23,11 +23,11 @@ void ToolLayer::onEnter() {
   manager.setTouchToolCallback([layer = WeakPtr(this)](Tool* tool) { return !layer || layer->touchTool(tool); });
 }
 
-void ToolLayer::resetToolManager() {
+void ToolLayer::resetToolManager(Node* parent) {
   ToolManager& manager = *ToolManager::getInstance();
   manager.clear(true);
   manager.clearToolfnCall();
-  manager.registerManager(this, kManagerZ);
+  manager.registerManager(parent ? parent : this, kManagerZ);
 }
 
 ToolPageControl* ToolLayer::loadTools(const std::string& path, float height, float marginBottom) {

@@ -20,8 +20,9 @@ class ToolLayer : public ModelLayer {
 
  protected:
   // Takes the ToolManager over from whoever had it. It lies just below the content layer, so that a tray in that layer
-  // or above hears a touch first.
-  void resetToolManager();
+  // or above hears a touch first. Logics put their foam and particles into its parent, which is this layer unless
+  // named.
+  void resetToolManager(Node* parent = nullptr);
   // A tray with the table's tools, for the caller to add; empty when the table cannot be read. The model has to exist
   // and the ToolManager to be registered by then.
   ToolPageControl* loadTools(const std::string& path, float height, float marginBottom);
