@@ -18,7 +18,9 @@ class GameSession : public Harness {
 
   // Starts the application; its logo is then on screen.
   void launch();
-  // Launches if need be and, as a shortcut, changes to a scene with that model chosen. Null when it does not arrive.
+  // Launches if need be and, as a shortcut, starts the change to a scene with that model chosen.
+  void startChange(SceneEntry entry, int model = 1);
+  // The same, and waits for the scene. Null when it does not arrive.
   template <class T>
   T* enter(SceneEntry entry, int model = 1) {
     startChange(entry, model);
@@ -63,8 +65,6 @@ class GameSession : public Harness {
   AppDelegate app;
 
  private:
-  void startChange(SceneEntry entry, int model);
-
   bool launched_ = false;
   std::vector<std::string> played_;
 };

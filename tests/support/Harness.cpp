@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Lasting.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -26,15 +28,13 @@ constexpr int kMostFingers = 10;
   std::exit(EXIT_FAILURE);
 }
 
-// An off-screen window cannot grow, so the process has one that holds any screen.
-void openWindowOnce() {
-  static const Window* const window = [] {
-    std::string problem;
-    auto opened = Window::open({.surface = {1536, 2048}, .offScreen = true}, problem);
-    if (!opened) giveUp(problem);
-    return opened.release();
-  }();
-  static_cast<void>(window);
+// An off-screen window cannot grow, so a process that has none of its own gets one that holds any screen.
+void ensureWindow() {
+  if (device::isOpen()) return;
+  std::string problem;
+  auto& window = lasting<std::unique_ptr<Window>>();
+  window = Window::open({.surface = {1536, 2048}, .offScreen = true}, problem);
+  if (!window) giveUp(problem);
 }
 
 std::string makeScratchFolder() {
@@ -50,7 +50,7 @@ void drawScreen() { director().draw({{0, 0}, director().getFrameSize()}); }
 }  // namespace
 
 Harness::Harness(Size screen) : scratch_(makeScratchFolder()), fingers_(kMostFingers) {
-  openWindowOnce();
+  ensureWindow();
   logObserver_ = observeLog([this](LogKind kind, const std::string& line) {
     log_.push_back(line);
     if (kind != LogKind::Info) failures_.push_back(line);
@@ -71,6 +71,7 @@ Harness::~Harness() {
   director().shutDown();
   textures().purgeUnused();
   useClock(nullptr);
+  renderer().setScreenEnabled(true);
   std::error_code ignored;
   fs::remove_all(scratch_, ignored);
 }
@@ -80,6 +81,7 @@ void Harness::runFrames(int count) {
     clock_.advance(director().getFrameInterval());
     director().step();
     if (!director().isStopped()) drawScreen();
+    afterFrame();
   }
 }
 

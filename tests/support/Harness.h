@@ -59,6 +59,9 @@ class Harness {
   // The bad assets, failed assertions and errors since the last call.
   std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
 
+ protected:
+  virtual void afterFrame() {}
+
  private:
   ManualClock clock_;
   std::string scratch_;

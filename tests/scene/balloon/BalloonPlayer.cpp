@@ -76,7 +76,8 @@ bool throwAt(GameSession& game, Vec2 target) {
 }
 
 bool throwAtNextModel(GameSession& game) {
-  const bool inSight = waitForBalloonInHand(game) && game.runUntil([] { return !modelInView(); }) && game.runUntil(modelInView);
+  const bool inSight =
+      waitForBalloonInHand(game) && game.runUntil([] { return !modelInView(); }) && game.runUntil(modelInView);
   if (!inSight) return false;
   game.runSeconds(0.3f);
   return throwAt(game, headOf(*modelInView()));
@@ -91,12 +92,14 @@ bool answerDialog(GameSession& game, bool yes) {
   return game.runUntil([] { return !PopDialog::getOpenDialog(); }, 2);
 }
 
-bool play(GameSession& game, bool goOnToPhoto) {
-  if (!fillAndStoreAll(game) || !throwAtNextModel(game)) return false;
-  for (int thrown = 1; thrown < BalloonFight::kBalloonCount; ++thrown) {
+bool fightToTheEnd(GameSession& game) {
+  for (int thrown = 1; thrown < BalloonFight::kBalloonCount; ++thrown)
     if (!throwWide(game)) return false;
-  }
-  return answerDialog(game, goOnToPhoto);
+  return true;
+}
+
+bool play(GameSession& game, bool goOnToPhoto) {
+  return fillAndStoreAll(game) && throwAtNextModel(game) && fightToTheEnd(game) && answerDialog(game, goOnToPhoto);
 }
 
 }  // namespace game::balloon

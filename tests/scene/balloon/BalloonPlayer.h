@@ -25,6 +25,8 @@ bool waitForBalloonInHand(GameSession& game);
 bool throwAt(GameSession& game, Vec2 target);
 bool throwAtNextModel(GameSession& game);
 bool throwWide(GameSession& game);
+// Throws all that are left after the first.
+bool fightToTheEnd(GameSession& game);
 
 // Waits for the closing dialog; yes leads to the photo booth and no to another round.
 bool answerDialog(GameSession& game, bool yes);

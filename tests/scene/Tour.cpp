@@ -1,0 +1,90 @@
+#include "tests/scene/Tour.h"
+
+#include <algorithm>
+
+#include "Classes/scene/balloon/WaterBalloonScene.h"
+#include "Classes/scene/home/HomeScene.h"
+#include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/pool/CleanPoolScene.h"
+#include "Classes/util/Callback.h"
+#include "tests/scene/balloon/BalloonPlayer.h"
+#include "tests/scene/hub/HubPlayer.h"
+#include "tests/scene/pool/PoolPlayer.h"
+
+namespace game::tour {
+namespace {
+
+using Go = SceneEnterController;
+
+template <class Screen>
+Leg leg(const char* name, SceneEntry entry, std::vector<Step> steps) {
+  return {name, entry, [] { return GameSession::find<Screen>() != nullptr; }, std::move(steps)};
+}
+
+// A step that plays a player's function with further arguments.
+template <class Play, class... Args>
+Step step(const char* name, Play play, Args... args) {
+  return {name, [=](GameSession& game) { return play(game, args...); }};
+}
+
+bool tapModel(GameSession& game) {
+  constexpr int kSelena = 3;
+  hub::tapModel(game, kSelena);
+  return true;
+}
+
+}  // namespace
+
+const std::vector<Leg>& legs() {
+  static const std::vector<Leg> all = {
+      leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
+      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::Pool)}),
+      leg<CleanPoolScene>(
+          "pool", &Go::enterMini1Scene,
+          {step("litter", pool::clearAllLitter, pool::Order::LeftToolFirst), step("leaves", pool::scoopLeaves),
+           step("spots", pool::scrubSpots), step("clean", pool::waitForDecorating), step("decorate", pool::decorate),
+           step("dive", pool::finish)}),
+      leg<WaterBalloonScene>("balloon", &Go::enterMini2Scene,
+                             {step("fill", balloon::fillAndStoreAll), step("throw", balloon::throwAtNextModel),
+                              step("fight", balloon::fightToTheEnd), step("answer", balloon::answerDialog, true)}),
+  };
+  return all;
+}
+
+const Leg* findLeg(const std::string& name) {
+  const auto found = std::ranges::find(legs(), name, &Leg::name);
+  return found != legs().end() ? &*found : nullptr;
+}
+
+const Leg* runningLeg() {
+  // Asked at every frame, so the answer is kept for as long as the scene runs.
+  static WeakPtr<Scene> scene;
+  static const Leg* running = nullptr;
+  if (std::exchange(scene, director().getRunningScene()) != director().getRunningScene()) {
+    const auto found = std::ranges::find_if(legs(), [](const Leg& leg) { return leg.isRunning(); });
+    running = found != legs().end() ? &*found : nullptr;
+  }
+  return running;
+}
+
+bool Leg::playFromScratch(GameSession& game, size_t stepCount, int model) const {
+  game.startChange(entry, model);
+  if (!game.runUntil(isRunning)) return false;
+  return std::all_of(steps.begin(), steps.begin() + stepCount, [&](const Step& step) { return step.play(game); });
+}
+
+std::string playAll(GameSession& game, const std::function<void(const std::string&)>& afterStep) {
+  constexpr float kLongestFarewell = 30;
+  game.launch();
+  for (const Leg& leg : legs()) {
+    if (!game.runUntil(leg.isRunning, kLongestFarewell)) return "arriving at " + leg.name;
+    for (const Step& step : leg.steps) {
+      const std::string name = leg.name + "-" + step.name;
+      if (!step.play(game)) return name;
+      callIfSet(afterStep, name);
+    }
+  }
+  return "";
+}
+
+}  // namespace game::tour
