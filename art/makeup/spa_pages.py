@@ -1,11 +1,12 @@
 """Pages 1 to 5 of the tray: washing, masks, powder and lenses."""
 
+from art.common.tool_table import effects
 from art.kit import AQUA, GOLD, PINK, VIOLET, Box, Picture
 from art.makeup import brushes, canvases
 from art.makeup.looks import spa as looks
 from art.makeup.props import spa as props
 from art.makeup.props.parts import dish
-from art.makeup.tools import UPRIGHT, USED_UP, Tool, effects, held, tag, tapped
+from art.makeup.tools import UPRIGHT, USED_UP, Tool, held, tag, tapped
 
 PLATE = Box(-78, -116, 156, 126)
 EYE_MASK_BOX = Box.centred(120, 120)

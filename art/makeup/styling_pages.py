@@ -5,10 +5,11 @@ from art.cast.items.headwear import headwear
 from art.cast.items.jewellery import earrings, necklaces
 from art.cast.models import LILY
 from art.cast.outline import EAR, SLIMMEST_FACE
+from art.common.tool_table import FREE, effects
 from art.kit import GOLD, LIME, PINK, group, path, shaded, sparkle, tones
 from art.kit.controls import NEXT, button_picture
 from art.makeup.props.parts import dish, turned
-from art.makeup.tools import FOLDER, FREE, Tool, effects, tapped
+from art.makeup.tools import FOLDER, Tool, tapped
 
 VELVET = "#7c48c8"
 MANNEQUIN = tones("#d0b0f4")

@@ -2,26 +2,13 @@
 
 from typing import NamedTuple
 
+from art.common.tool_table import FREE, effects
 from art.kit import SHADOW, WHITE, Box, Picture, ellipse, glow
 from art.makeup.rewards import LOCKED_TOOLS
 
-FREE = "tools"  # Any other tag locks its tool.
 FOLDER = "content/makeup/tools"
 FOOT_ROOM = 10  # Below a tool, for its shadow.
 LEAST_WIDTH = 56  # Keeps even a pencil easy to grab, and still fits eleven tools on a page.
-
-COLUMNS = (
-    "tag defaultImg selectImg useImg page defaultEffect beforeEffect usingEffect afterEffect clickEffect logic particle "
-    "boneName soundLoop soundClick dragPoint responsePoint actionPoint targetPath brushPath"
-).split()
-
-
-def effects(default, using="none", after="none", click="none"):
-    """The table's cells for how a tool moves."""
-    return dict(
-        defaultEffect=default, beforeEffect="BeforeEffect_None", usingEffect=using, afterEffect=after, clickEffect=click
-    )
-
 
 # With these the dragged picture is also the one that rests in the tray, over its stand and its shadow.
 TILTED = effects("DefaultShadow_8", "UsingShadow_3", "AfterShadow_4", "Click_1")

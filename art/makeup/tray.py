@@ -1,10 +1,8 @@
 """The tool table, and the pictures of all its tools."""
 
+from art.common.tool_table import COLUMNS, TAP
 from art.kit import CsvFile
 from art.makeup import makeup_pages, spa_pages, styling_pages
-from art.makeup.tools import COLUMNS
-
-TAP = "sound/tool/select7.mp3"
 
 
 def assets():

@@ -8,7 +8,7 @@ from art.workshop.fabrics import CLOTHS
 
 CLOTH_BOX = Box(0, 0, 481, 651)
 STRIP_BOX = Box(0, 0, 801, 2250)
-LANE_MIDDLE, LANE_REACH = 435, 112  # Wherever the sewing lane wanders, it stays within this reach.
+LANE_MIDDLE, LANE_REACH = 435, 100  # Wherever the sewing lane wanders, it stays within this reach.
 
 # Upper left, upper right, lower left, lower right. Each has one corner in the very middle of the cloth.
 _QUARTERS = [Box(x, y, 241, 326) for y in (-0.5, 325.5) for x in (-0.5, 240.5)]
@@ -48,7 +48,7 @@ def piece(cloth, box, tooth=16):
 def strip(cloth):
     """The print fades out along the sewing lane, so that its dots are easy to follow."""
     plain = cloth.colour
-    calm = across((0, plain, 0), (0.16, plain, 0.86), (0.84, plain, 0.86), (1, plain, 0))
+    calm = across((0, plain, 0), (0.16, plain, 0.78), (0.84, plain, 0.78), (1, plain, 0))
     edges = rect(*STRIP_BOX)
     return group(
         edges.fill(cloth.paint()),
@@ -62,9 +62,10 @@ def wrinkles(folds):
     """Light and shade only, to suit every fabric."""
     spines = path(folds)
     return group(
-        taper(spines, 24).at(2, 9).fill(SHADOW, opacity=0.42).blurred(4),
-        taper(spines, 17).at(-1, -5).fill(WHITE, opacity=0.7).blurred(2.6),
-        taper(spines, 4).at(0, 2).fill(SHADOW, opacity=0.5),
+        taper(spines, 34).at(2, 14).fill(SHADOW, opacity=0.3).blurred(6),
+        taper(spines, 34).at(-2, -13).fill(WHITE, opacity=0.42).blurred(6),
+        taper(spines, 11).at(0, 5).fill(SHADOW, opacity=0.34).blurred(1.4),
+        taper(spines, 7).at(0, -3).fill(WHITE, opacity=0.6).blurred(1.2),
     )
 
 
@@ -73,7 +74,7 @@ def wet_spot(number):
     chance = seeded(f"spot {number}")
     patch = smooth((polar(chance.uniform(40, 54), angle) for angle in range(0, 360, 36)), closed=True)
     splashes = combined(circle(*polar(58, angle + number * 9), 3.5) for angle in (20, 150, 200, 330))
-    beads = ((-16, 12, 11), (16, -6, 8), (14, 26, 6))
+    beads = ((-16, 14, 14), (18, -4, 10), (16, 30, 7))
     return group(
         (patch + splashes).fill(radial("#58c8f870", "#1c68c890"), alpha(WHITE, 0.75), 2),
         glow(-14, -18, 26, 16, WHITE, 0.5),

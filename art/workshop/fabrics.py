@@ -30,11 +30,11 @@ class Cloth(NamedTuple):
 def _tossed(first, second, filler):
     """Two motifs by turns, each leaning its own way, with a small one in the gaps."""
     return group(
-        (filler.at(x, y) for x, y in ((44, 4), (4, 42), (26, 66), (70, 26))),
-        first.at(22, 20, rotate=-18),
-        second.at(50, 44, 0.8, 24),
-        first.at(76, 64, 0.95, 32),
-        second.at(4, 84, 0.8, -30),
+        (filler.at(x, y) for x, y in ((24, 16), (66, 12), (44, 62), (2, 58), (0, 28), (46, 28), (22, 74), (66, 76))),
+        first.at(0, 2, 1.08, -18),
+        second.at(45, -2, 0.95, 24),
+        second.at(22, 43, 0.95, -30),
+        first.at(67, 46, 1.08, 32),
     )
 
 

@@ -45,7 +45,10 @@ def _folds(spines):
 
 
 def _frills(place):
+    midriff = path("M0 228 C24 280 80 300 132 290 L128 322 Q64 336 0 336").symmetric()
     return group(
+        shaded(place(midriff), PINK, 4),
+        trims.lace(place(_both("M0 334 Q64 334 128 320")), size=16),
         trims.frill(place(_both("M0 169 C40 169 62 130 66 62")), WHITE, 24, 17),
         trims.frill(place(_both("M0 423 Q70 423 132 404")), WHITE, 34, 24),
         trims.binding(place(_both("M0 428 Q70 428 133 409")), PINK, 11),

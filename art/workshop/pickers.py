@@ -2,10 +2,10 @@
 
 from art.cast.body import SHOULDER_LINE, Body, flank
 from art.cast.pose import Arm, Leg, Pose
-from art.kit import GOLD, WHITE, Box, CsvFile, Picture, circle, ellipse, ground_shadow, group, metal, path, rect, shaded
+from art.common.tool_table import COLUMNS, FREE, TAP, effects
+from art.kit import GOLD, Box, CsvFile, Picture, circle, ellipse, ground_shadow, group, metal, path, rect, shaded
 from art.kit import sphere, tones
-from art.makeup.tools import COLUMNS, FREE, effects
-from art.makeup.tray import TAP
+from art.kit.controls import tile
 from art.workshop import FOLDER
 from art.workshop.cloth import piece
 from art.workshop.fabrics import CLOTHS
@@ -16,8 +16,9 @@ SWATCHES_PER_PAGE = 5
 
 _FORM = Body(Pose(Arm(22), Arm(22), Leg(2), Leg(2), sway=0))
 _FORM_SCALE, _FORM_FOOT = 1.75, 132
+_CANVAS = "#c8b4f4"
 _FORM_BOX = Box(-100, -232, 200, 376)
-_SAMPLE_CLOTHS = (0, 1, 3, 5, 2, 6)  # What each style is shown in.
+_SAMPLE_CLOTHS = (0, 1, 2, 5, 7, 6)  # What each style is shown in.
 _SWATCH_BOX = Box.centred(120, 120)
 
 
@@ -32,7 +33,7 @@ def dress_form():
         rect(-3.5, 0, 7, _FORM_FOOT - 10).fill(*golden),
         foot.then(path(f"M44 {_FORM_FOOT - 2} Q40 {_FORM_FOOT + 6} 0 {_FORM_FOOT + 6}")).symmetric().fill(*golden),
         ellipse(0, _FORM_FOOT - 23, 8, 4).fill(*golden),
-        shaded(torso, WHITE, 4, outline=1).cropped((-60, -208, 120, 240)),
+        shaded(torso, _CANVAS, 4, outline=1).cropped((-60, -208, 120, 240)),
         circle(0, -218, 7.5).fill(sphere(GOLD), tones(GOLD).ink, 0.8),
         rect(-12, -212, 24, 6, 3).fill(*golden),
     )
@@ -45,12 +46,9 @@ def on_form(suit, cloth):
 
 
 def _swatch(cloth):
-    box = _SWATCH_BOX.grown(-11)
-    return group(
-        piece(cloth, box, 12).rotated(7),
-        rect(*box.grown(-1), 8).fill(WHITE).rotated(-3),
-        piece(cloth, box, 12).rotated(-3),
-    )
+    """A sample pinned to a card."""
+    pin = circle(0, -45, 7).fill(sphere(GOLD), tones(GOLD).ink, 1)
+    return group(tile(110, 110), piece(cloth, _SWATCH_BOX.grown(-13), 12), pin)
 
 
 def _row(picture, page, **cells):

@@ -4,7 +4,7 @@ The game fills a suit's stencil with the chosen fabric and lays the suit's finis
 that fabric are `Panel`s, which draw nothing but light, shade and outline; trims are opaque.
 """
 
-from art.cast.body import BUST, RIBS, WAIST
+from art.cast.body import BUST, CROTCH, RIBS, WAIST
 from art.cast.figure import BODY, SWIMSUIT_BOX
 from art.cast.items.trinkets import blossom
 from art.cast.layers import under_forearms
@@ -66,8 +66,9 @@ def frills(body):
     yield from (trims.lace(trims.limb_edge(leg, _LEG, 1.5)) for leg in body.legs)
     yield trims.frill(body.posed(cuts.girdle(WAIST + 14, 4)), WHITE, 13, 9)
     yield trims.belt(body, WAIST + 7, 7, PINK)
-    yield cuts.bodice(body, CHOSEN, cuts.FLOUNCE_NECK, RIBS + 8)
-    yield trims.lace(body.posed(cuts.girdle(RIBS + 7, 1, 3)))
+    midriff = path(f"M0 {RIBS - 14} C6 {RIBS - 2} 22 {RIBS + 1} 40 {RIBS - 2} V{RIBS + 20} H0").symmetric()
+    yield cuts.bodice(body, CHOSEN, cuts.FLOUNCE_NECK, RIBS + 12, details=body.posed(midriff).fill(PINK, WHITE, 1.6))
+    yield trims.lace(body.posed(cuts.girdle(RIBS + 11, 1, 3)))
     yield shoulder_frill(body, WHITE)
     yield _bound_neck(body, cuts.FLOUNCE_NECK, PINK)
 
@@ -93,8 +94,8 @@ def racer(body):
     sides = body.posed(panel).fill(NAVY.base, WHITE, 2.4)
     seat = cuts.trousers(body, CHOSEN, _LEG, WAIST)
     top = body.posed(cuts.bodice_shape(cuts.SCOOP_NECK, cuts.STRAP_ARMHOLE, WAIST + 4))
-    below = seat.cropped((-60, 10, 130, 60))
-    yield CHOSEN.sewn(top, *seat.shapes, details=group(sides, cuts.bodice_folds(body, CHOSEN, RIBS), below))
+    inseam = body.posed(line((0, CROTCH - 2), (0, CROTCH + 20))).stroke(CHOSEN.tones.ink, 1.1)
+    yield CHOSEN.sewn(top, *seat.shapes, details=group(sides, cuts.bodice_folds(body, CHOSEN, RIBS), inseam))
     yield from (trims.cuff(leg, _LEG + 0.01, NAVY, 1.8, length=0.03) for leg in body.legs)
     yield trims.binding(body.posed(cuts.STRAP_ARMHOLE.mirrored()), NAVY, 2.2)
     yield _bound_neck(body, cuts.SCOOP_NECK, NAVY)

@@ -10,7 +10,7 @@ from art.kit.scenery.water import bubble, droplet
 from art.workshop import FOLDER, TOOLS
 
 SPRAYER_BOX = Box(0, 0, 98, 208)  # The game sprays from (22, 6).
-IRON_BOX = Box(0, 0, 200, 140)  # The game irons with (70, 116).
+IRON_BOX = Box(0, -42, 200, 190)  # The game irons with (70, 116); the room above sets it down on the table.
 _DROP, _PUFF = "particle/workshop/drop.png", "particle/workshop/puff.png"
 
 
