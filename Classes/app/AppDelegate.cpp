@@ -5,6 +5,7 @@
 #include "Classes/bridge/BannerVisibiltyService.h"
 #include "Classes/bridge/RewardManager.h"
 #include "Classes/scene/balloon/WaterBalloonScene.h"
+#include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/logo/DefaultScene.h"
 #include "Classes/scene/map/MapScene.h"
@@ -28,6 +29,7 @@ void introduceScenes() {
   SceneEnterController& controller = *SceneEnterController::getInstance();
   controller.setFactory(Home, HomeScene::createScene);
   controller.setFactory(Map, MapScene::createScene);
+  controller.setFactory(DressUp, DressUpScene::createScene);
   controller.setFactory(Pool, CleanPoolScene::createScene);
   controller.setFactory(Balloons, WaterBalloonScene::createScene);
 }

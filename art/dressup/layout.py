@@ -17,6 +17,7 @@ FOLDER = "ui/dress"
 NEXT_BUTTON = "studio/ui/studio_ui/public/public_btn_next.png"
 
 TABLE_HEIGHT = 124
+TABLE_EDGE = 35  # The game lowers the table by the height of its node; this much more stays in sight.
 BOX_PITCH = 98  # Leaves half a box in sight at the edge, which shows that the row scrolls.
 BOX_AREA = Box.centred(100, 100)
 
@@ -60,9 +61,10 @@ def _category_box(symbol, selected):
 
 
 def _add_table(layout):
-    """Yields its pictures. The box that lowers it stands above its edge, so it is in reach when the table is gone."""
+    """Yields its pictures. The box that lowers it stands above its edge, so it is in reach when the table is down."""
     top = Picture(f"{FOLDER}/table.png", table(TABLE_HEIGHT, AQUA, skirt=44), (0, 0, TABLE_WIDTH, TABLE_HEIGHT))
-    node = layout.panel("table", size=(640, TABLE_HEIGHT), anchor=BOTTOM_LEFT, pin=BOTTOM_LEFT, stretch=(1, 0))
+    size = 640, TABLE_HEIGHT - TABLE_EDGE
+    node = layout.panel("table", size=size, anchor=BOTTOM_LEFT, pin=BOTTOM_LEFT, stretch=(1, 0))
     node.image("table_top", top.path, at=(320, 0), anchor=BOTTOM, pin=BOTTOM)
     lower = button_picture(f"{FOLDER}/lower.png", DOWN, AQUA, 32)
     lift = button_picture(f"{FOLDER}/raise.png", DOWN.rotated(180), AQUA, 32)

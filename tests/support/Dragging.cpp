@@ -1,10 +1,14 @@
 #include "tests/support/Dragging.h"
 
+#include "Classes/depends/component/gridview/GridView.h"
+#include "engine/core/Log.h"
+
 namespace game {
 
 Sprite* findPicture(const std::string& text) {
   for (Sprite* sprite : GameSession::findAll<Sprite>()) {
-    if (sprite->isShown() && sprite->getTexture() && sprite->getTexture()->path().find(text) != text.npos) return sprite;
+    if (sprite->isShown() && sprite->getTexture() && sprite->getTexture()->path().find(text) != text.npos)
+      return sprite;
   }
   return nullptr;
 }
@@ -21,6 +25,31 @@ void steerTo(GameSession& game, const HBSprite& held, Vec2 target, int frames) {
   game.slideTo(finger, frames);
   // A sprite with a drag point follows the finger one move late.
   game.touchMove(finger + Vec2(1, 0));
+}
+
+Vec2 swipeIntoView(GameSession& game, const Node& list, const Node& item) {
+  constexpr int kMostSwipes = 10;
+  constexpr float kStrokesInSight = 1.35f;  // the window ends at one and a half
+  const Rect window = list.getWorldBounds();
+  const Vec2 stroke =
+      window.size.width > window.size.height ? Vec2(window.size.width / 3, 0) : Vec2(0, window.size.height / 3);
+  const auto lead = [&] { return glm::dot(game.centerOf(&item) - window.center(), stroke) / glm::dot(stroke, stroke); };
+  for (int swipe = 0; swipe < kMostSwipes && std::abs(lead()) > kStrokesInSight; ++swipe) {
+    const Vec2 end = window.center() - stroke * glm::sign(lead());
+    game.touchDown(window.center());
+    game.slideTo(end, 6);
+    // The finger comes to rest, so that the list does not coast.
+    game.slideTo(end + Vec2(0.1f), 12);
+    game.touchUp();
+    game.runSeconds(0.4f);
+  }
+  return game.centerOf(&item);
+}
+
+Vec2 reachGridItem(GameSession& game, long index) {
+  const auto* grid = game.find<GridView>();
+  const Node* item = grid ? grid->getItemNode(index) : nullptr;
+  return verify(item) ? swipeIntoView(game, *grid, *item) : Vec2(0, 0);
 }
 
 }  // namespace game

@@ -13,4 +13,9 @@ HBSprite* findByData(const std::string& data);
 // With the finger down on a sprite that has a drag point, moves it until the sprite's judge point lies at `target`.
 void steerTo(GameSession& game, const HBSprite& held, Vec2 target, int frames = 24);
 
+// Swipes along a list's window until the item lies within it. Answers the item's middle.
+Vec2 swipeIntoView(GameSession& game, const Node& list, const Node& item);
+// The same for an item of the running scene's grid, counted from 1.
+Vec2 reachGridItem(GameSession& game, long index);
+
 }  // namespace game

@@ -16,9 +16,7 @@ constexpr Slot kSlots[] = {{"food_cart", {453, 798}}, {"sunshade", {210, 799}}, 
 
 constexpr float kGridEnds = 80, kGridGap = 10;
 constexpr Vec2 kGridInset{15, 35};
-constexpr int kIconZ = 200;
-constexpr const char* kLongPress = "item_down_long";
-constexpr float kLongPressSeconds = 0.25f, kFlyBackSeconds = 0.2f;
+constexpr float kLongPressSeconds = 0.25f;
 
 std::string slotPicture(const std::string& category, long index) {
   return format("content/cleanpool/%s/%ld.png", category.c_str(), index);
@@ -29,7 +27,7 @@ std::string tipKey(const std::string& category) { return category + "_tip"; }
 }  // namespace
 
 PoolDecorating::PoolDecorating(StudioLayer& scene, std::function<void()> onFinished)
-    : scene_(scene), onFinished_(std::move(onFinished)), unlock_(scene) {
+    : scene_(scene), onFinished_(std::move(onFinished)) {
   scene.getRoot()->setVisible(false);
 }
 
@@ -37,7 +35,7 @@ void PoolDecorating::initDecoration() {
   scene_.getRoot()->setVisible(true);
   scene_.playTimeline("in");
   initGridView();
-  initIconSprite();
+  initPicker();
   for (const auto& [name, point] : kSlots) {
     addDecorations(slotPicture(name, 1), point, name, false);
     addDecorations("content/cleanpool/pool/arrow_big.png", point, tipKey(name), true);
@@ -51,26 +49,16 @@ void PoolDecorating::initGridView() {
   gridView->setPosition(size.center() + kGridInset);
   gridView->setHSpace(kGridGap);
   gridView->setDirection(GridView::Direction::VERTICAL, 1);
-  gridView->setOnItemClick([this](GridView*, long index) { itemClick(index); });
   gridBox->addChild(gridView);
-
   adapter = IAPAdapterM::createM(gridView, "content/public/icon_h.png");
-  adapter->setTouchEventCall([this](Node* item, auto type) { onItemTouch(item, type); });
 }
 
-void PoolDecorating::initIconSprite() {
-  moveIcon = orBlank(MoveIconSprite::create("content/cleanpool/food_cart/icon/1.png"));
-  moveIcon->setVisible(false);
-  moveIcon->setDragPoint(kAnchorCenter);
-  moveIcon->setResponsePoint(kAnchorCenter);
-  moveIcon->setTouchEventCallBack([this](MoveIconSprite*, MoveIconSprite::TouchEventType type) {
-    using enum MoveIconSprite::TouchEventType;
-    if (type == ENDED || type == CANCELED) onIconReleased();
-  });
-  moveIcon->setRectEventCallBack([this](MoveIconSprite*, int, auto type) {
-    if (type == MoveIconSprite::RectEventType::RELEASE) onIconDropped();
-  });
-  scene_.addToUILayer(moveIcon, kIconZ);
+void PoolDecorating::initPicker() {
+  picker_.emplace(scene_, *gridView, *adapter,
+                  GridPicker::Style{"content/cleanpool/food_cart/icon/1.png", kLongPressSeconds});
+  picker_->onTapped = picker_->onDropped = [this](long index) { applyItem(index); };
+  picker_->onLifted = [this](TargetingSprite& icon) { beginDrag(icon); };
+  picker_->onDragEnded = [this] { endDrag(); };
 }
 
 void PoolDecorating::addDecorations(const std::string& picture, Vec2 point, const std::string& key, bool isTip) {
@@ -111,15 +99,13 @@ void PoolDecorating::addDownButton() {
   scene_.addToUILayer(button);
 }
 
-std::string PoolDecorating::getIconPath(const std::string& name) { return format("content/cleanpool/%s/icon", name.c_str()); }
+std::string PoolDecorating::getIconPath(const std::string& name) {
+  return format("content/cleanpool/%s/icon", name.c_str());
+}
 
 void PoolDecorating::changeGridData(const std::string& name) {
   adapter->setData(getIconData(name), name);
   adapter->defaultChoose();
-}
-
-void PoolDecorating::itemClick(long index) {
-  if (!pressRefused_ && unlock_.admitItem(gridView, category, index)) applyItem(index);
 }
 
 void PoolDecorating::applyItem(long index) {
@@ -133,47 +119,14 @@ void PoolDecorating::applyItem(long index) {
   playSound("sound/model/cleanpool/cleanpool_decoration1.mp3");
 }
 
-void PoolDecorating::onItemTouch(Node* item, IAPAdapterM::TouchEventType type) {
-  if (type == IAPAdapterM::TouchEventType::UP) endDrag();
-  if (type != IAPAdapterM::TouchEventType::DOWN) return;
-  itemIndex = adapter->getIndexByNode(item);
-  pressRefused_ = false;
-  scene_.timers().once(kLongPress, kLongPressSeconds, [this] { onLongPress(); });
-}
-
-void PoolDecorating::onLongPress() {
-  pressRefused_ = !unlock_.admitItem(gridView, category, itemIndex);
-  const auto* item = dynamic_cast<Sprite*>(gridView->getItemNode(itemIndex));
-  if (pressRefused_ || !item) return;
-
-  moveIcon->setFrame(item->getFrame());
-  moveIcon->setPosition(item->getWorldBounds().center());
-  moveIcon->setVisible(true);
+void PoolDecorating::beginDrag(TargetingSprite& icon) {
   gridView->setScrollEnable(false);
   shownTip_ = findDecoration(tipKey(category));
   if (shownTip_) shownTip_->setVisible(true);
-  moveIcon->removeAllRect();
-  moveIcon->addResponseRectByNode(shownTip_);
-}
-
-// The icon hears the end of every touch, wherever it began.
-void PoolDecorating::onIconReleased() {
-  scene_.timers().cancel(kLongPress);
-  const Node* item = gridView->getItemNode(itemIndex);
-  if (!item || !moveIcon->isVisible()) return;
-  const Action flyBack = act::moveTo(kFlyBackSeconds, item->getWorldBounds().center());
-  moveIcon->runAction(act::sequence({flyBack, act::call([this] { endDrag(); })}));
-}
-
-void PoolDecorating::onIconDropped() {
-  if (!moveIcon->isVisible()) return;
-  endDrag();
-  applyItem(itemIndex);
+  icon.addResponseRectByNode(shownTip_);
 }
 
 void PoolDecorating::endDrag() {
-  moveIcon->stopAllActions();
-  moveIcon->setVisible(false);
   gridView->setScrollEnable(true);
   if (shownTip_) shownTip_->setVisible(false);
 }

@@ -2,13 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "Classes/depends/component/gridview/GridView.h"
-#include "Classes/depends/component/gridview/IAPAdapterM.h"
 #include "Classes/depends/component/gridview/IconCache.h"
-#include "Classes/scene/common/VideoUnlock.h"
-#include "Classes/ui/MoveIconSprite.h"
+#include "Classes/scene/common/GridPicker.h"
 #include "Classes/ui/StudioLayer.h"
 
 namespace game {
@@ -26,7 +24,7 @@ class PoolDecorating : private IconCache {
 
  private:
   void initGridView();
-  void initIconSprite();
+  void initPicker();
   void addDecorations(const std::string& picture, Vec2 point, const std::string& key, bool isTip);
   Sprite* findDecoration(const std::string& key) const;
   void addDownButton();
@@ -36,29 +34,20 @@ class PoolDecorating : private IconCache {
   void showGrid() { scene_.playTimeline("in_2"); }
   void hideGrid() { scene_.playTimeline("out_2"); }
 
-  void itemClick(long index);
   void applyItem(long index);
-  void onItemTouch(Node* item, IAPAdapterM::TouchEventType type);
-  void onLongPress();
-  void onIconReleased();
-  void onIconDropped();
+  void beginDrag(TargetingSprite& icon);
   void endDrag();
 
   StudioLayer& scene_;
   std::function<void()> onFinished_;
-  VideoUnlock unlock_;
   std::string category;
   RefPtr<GridView> gridView;
   RefPtr<IAPAdapterM> adapter;
+  std::optional<GridPicker> picker_;
   // Each category's slot under its name, and the slot's arrow under that name with "_tip".
   std::map<std::string, RefPtr<Sprite>> decorationMap;
-  bool downButtonAdded = false;
-
-  RefPtr<MoveIconSprite> moveIcon;
   RefPtr<Sprite> shownTip_;
-  long itemIndex = 0;
-  // The long press has asked for the item's video, which the click at its release must not do again.
-  bool pressRefused_ = false;
+  bool downButtonAdded = false;
 };
 
 }  // namespace game

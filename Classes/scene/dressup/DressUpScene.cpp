@@ -1,0 +1,81 @@
+#include "Classes/scene/dressup/DressUpScene.h"
+
+#include "Classes/component/depends/GameHelper.h"
+#include "Classes/scene/common/DressedModel.h"
+#include "Classes/scene/common/Props.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kNextButton = "public_btn_next_1";
+constexpr float kPulseSeconds = 1.5f, kPulseLarge = 0.9f, kPulseSmall = 0.8f;
+constexpr int kShortestBlinkInterval = 5, kLongestBlinkInterval = 10;
+constexpr int kButtonLayerZ = 100;
+constexpr float kTableSeconds = 0.25f;
+
+}  // namespace
+
+DressUpScene::~DressUpScene() { armatures().unload(kDressedModelFile); }
+
+bool DressUpScene::init() {
+  if (!initWithCSBFile("dress.csb") || !model || !tray_) return false;
+  setBackground("content/bg/bg_dress.jpg");
+  initUI();
+  initNeedHiddenPanel();
+  blinkEye(*this, model);
+  keepBlinking(*this, model, GameHelper::getRandNum(kShortestBlinkInterval, kLongestBlinkInterval));
+  addButtonLayer(kButtonLayerZ);
+  initRandMusic();
+  return true;
+}
+
+void DressUpScene::onExit() {
+  storeDressedModel(model);
+  Activity::onExit();
+}
+
+void DressUpScene::initModel() { model = addDressedModel(*getContentLayer()); }
+
+void DressUpScene::initUI() {
+  const Action beat =
+      act::sequence({act::scaleTo(kPulseSeconds, kPulseLarge), act::scaleTo(kPulseSeconds, kPulseSmall)});
+  if (Node* next = findViewByName(getRoot(), kNextButton)) next->runAction(act::forever(beat));
+}
+
+void DressUpScene::onButtonClick(Widget* sender, Widget::TouchEventType type) {
+  if (type == Widget::TouchEventType::ENDED && sender->getName() == kNextButton)
+    leave(&SceneEnterController::enterMini1Scene);
+}
+
+void DressUpScene::initNeedHiddenPanel() {
+  table_ = findViewByName(getRoot(), "table");
+  tableSwitch_ = findViewByName<CheckBox>(getRoot(), "dress_down");
+  if (!table_ || !tableSwitch_) return;
+  raisedTablePosition_ = table_->getPosition();
+  tableSwitch_->setChangeCallback([this](CheckBox*, CheckBox::EventType type) {
+    playSound("sound/ui/button1.mp3");
+    setTableLowered(type == CheckBox::EventType::SELECTED);
+  });
+}
+
+// The table has only these two places, so that its switch can never sink out of reach.
+void DressUpScene::setTableLowered(bool lowered) {
+  if (!table_ || !tableSwitch_) return;
+  tableSwitch_->setSelected(lowered);
+  const Vec2 place = raisedTablePosition_ - Vec2(0, lowered ? table_->getContentSize().height : 0);
+  GameHelper::lockScreen();
+  table_->runAction(act::sequence({act::moveTo(kTableSeconds, place), act::call(GameHelper::unLockScreen)}));
+}
+
+void DressUpScene::initRandMusic() {
+  for (const char* line : {"accessory", "bottom", "bottom1", "bottom2", "dress1", "dress2", "dress3", "necklace",
+                           "shoes", "top1", "top2", "top3"})
+    voice_.voiceFiles.push_back(format("sound/model/dressup/dressup_%s.mp3", line));
+}
+
+void DressUpScene::delayPlayMusic() {
+  GameHelper::unLockScreen();
+  voice_.speak();
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "Classes/scene/dressup/DressUpScene.h"
+
+#include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/pool/CleanPoolScene.h"
+#include "Classes/ui/ScreenLock.h"
+#include "Classes/ui/flow/GameData.h"
+#include "tests/scene/dressup/DressUpPlayer.h"
+#include "tests/support/GameTest.h"
+
+namespace game::dressup {
+namespace {
+
+constexpr SceneEntry kEntry = &SceneEnterController::enterDressScene;
+constexpr long kLockedBottom = 5;
+
+Armature* model() { return GameSession::find<DressUpScene>()->getModel(); }
+SlidingGrid* tray() { return GameSession::find<SlidingGrid>(); }
+bool isFramed(long index) { return tray()->getItemNode(index)->getChildByTag(IAPAdapter::kSelectionTag)->isVisible(); }
+bool hasBadge(long index) { return tray()->getItemNode(index)->getChildByTag(IAPAdapterM::kBadgeTag); }
+bool isIconLifted() { return GameSession::find<MoveIconSprite>()->isVisible(); }
+bool areEyesClosed(const Armature* figure) { return figure->getDisplay("f_close_eye1")->getOpacity() > 0; }
+
+using DressUpShapes = EveryScreenTest;
+
+TEST_P(DressUpShapes, EveryCategoryIsTappedAndDraggedOn) {
+  ASSERT_TRUE(enter<DressUpScene>(kEntry, 2));
+  runSeconds(1.5f);
+  shoot("dressup/1-arrival");
+
+  for (const std::string category : DressUpScene::btnName) {
+    EXPECT_TRUE(putOnByTap(*this, category, 2)) << category;
+    EXPECT_TRUE(putOnByDrag(*this, category, 3)) << category;
+    EXPECT_TRUE(isFramed(3) && !isFramed(2) && !isIconLifted()) << category;
+    runSeconds(0.3f);
+    if (category == "bottom" || category == "shoes" || category == "hair") shoot("dressup/2-" + category);
+  }
+  ASSERT_TRUE(openCategory(*this, "dress"));
+  liftItem(*this, 7);
+  slideTo(design({400, 560}));
+  shoot("dressup/3-dragging");
+  touchUp();
+
+  ASSERT_TRUE(play(*this));
+  EXPECT_TRUE(waitFor<CleanPoolScene>());
+}
+
+ON_EVERY_SCREEN(DressUpShapes);
+
+class DressUpTest : public GameTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(enter<DressUpScene>(kEntry)); }
+};
+
+TEST_F(DressUpTest, SheWearsEitherADressOrATopAndABottom) {
+  const auto outfit = [] { return worn("top") + " " + worn("bottom") + " " + worn("dress"); };
+  EXPECT_EQ(outfit(), "  content/dress/dress/1.png");
+  ASSERT_TRUE(putOnByTap(*this, "top", 4));
+  EXPECT_EQ(outfit(), "content/dress/top/4.png content/dress/bottom/1.png ");
+  ASSERT_TRUE(putOnByTap(*this, "dress", 2) && putOnByTap(*this, "coat", 1));
+  EXPECT_EQ(outfit(), "  content/dress/dress/2.png");
+  ASSERT_TRUE(putOnByTap(*this, "bottom", 2));
+  EXPECT_EQ(outfit(), "content/dress/top/4.png content/dress/bottom/2.png ");
+  EXPECT_TRUE(wears("coat", 1));
+
+  ASSERT_TRUE(putOnByTap(*this, "accessories", 4));
+  EXPECT_NE(worn("accessories", 2), "") << "the balloons float behind her";
+  ASSERT_TRUE(putOnByTap(*this, "accessories", 2));
+  EXPECT_EQ(worn("accessories", 2), "");
+}
+
+TEST_F(DressUpTest, AnIconDroppedBesideHerFliesBackAndAHeldOneCountsAsATap) {
+  ASSERT_TRUE(openCategory(*this, "top"));
+  liftItem(*this, 2);
+  slideTo(design({60, 500}));
+  touchUp();
+  runSeconds(0.25f);
+  EXPECT_TRUE(isNear(centerOf(find<MoveIconSprite>()), centerOf(tray()->getItemNode(2)), 5));
+  EXPECT_FALSE(isIconLifted());
+  tap(design({340, 500}));
+  EXPECT_EQ(worn("top"), "");
+
+  liftItem(*this, 2);
+  EXPECT_TRUE(isIconLifted());
+  touchUp();
+  EXPECT_FALSE(isIconLifted());
+  EXPECT_TRUE(wears("top", 2));
+  EXPECT_EQ(timesPlayed("tweezers_pick"), 1);
+}
+
+TEST_F(DressUpTest, ALockedItemAsksOncePerPressAndIsWornOnlyAfterItsVideo) {
+  ASSERT_TRUE(openCategory(*this, "bottom"));
+  EXPECT_TRUE(hasBadge(kLockedBottom));
+  host.network = false;
+  EXPECT_FALSE(putOnByTap(*this, "bottom", kLockedBottom));
+  EXPECT_FALSE(putOnByDrag(*this, "bottom", kLockedBottom));
+  liftItem(*this, kLockedBottom);
+  touchUp();
+  EXPECT_EQ(host.alerts().size(), 3);
+
+  host.network = true;
+  liftItem(*this, kLockedBottom);
+  touchUp();
+  ASSERT_TRUE(sitThroughAd());
+  EXPECT_EQ(host.timesCalled("RewardedAds.show"), 1);
+  EXPECT_EQ(timesPlayed("dressup_start"), 1);
+  EXPECT_FALSE(hasBadge(kLockedBottom));
+  EXPECT_EQ(worn("bottom"), "");
+  EXPECT_TRUE(putOnByDrag(*this, "bottom", kLockedBottom));
+}
+
+TEST_F(DressUpTest, ScrollingSlowlyLiftsNothingAndStartsNoVideo) {
+  ASSERT_TRUE(openCategory(*this, "bottom"));
+  for (const long index : {kLockedBottom, kLockedBottom + 1}) {
+    const Vec2 start = reachGridItem(*this, index);
+    touchDown(start);
+    slideTo(start + Vec2(0, 120), 40);
+    EXPECT_FALSE(isIconLifted());
+    touchUp();
+    runSeconds(0.5f);
+  }
+  EXPECT_EQ(host.timesCalled("RewardedAds.show"), 0);
+}
+
+TEST_F(DressUpTest, AGridReopenedWhileItLeavesStaysAndKeepsItsChoice) {
+  ASSERT_TRUE(putOnByTap(*this, "top", 3));
+  const Vec2 openPlace = centerOf(tray());
+  tapNamed("top");
+  runSeconds(0.2f);
+  tapNamed("top");
+  runSeconds(1);
+  EXPECT_TRUE(tray()->isVisible() && isFramed(3));
+
+  for (const char* category : {"dress", "coat", "bottom"}) tapNamed(category);
+  runSeconds(1);
+  EXPECT_TRUE(isNear(centerOf(tray()), openPlace, 0.5f)) << "nudges must not add up";
+  tapNamed("bottom");
+  runSeconds(0.6f);
+  EXPECT_FALSE(tray()->isVisible());
+}
+
+TEST_F(DressUpTest, TheTableHasTwoPlaces) {
+  const Node* table = findNamed("table");
+  const auto heightAfterTapping = [&](const char* name) {
+    tapNamed(name);
+    runSeconds(0.3f);
+    return table->getPosition().y;
+  };
+  const float raised = table->getPosition().y, lowered = raised - table->getContentSize().height;
+  EXPECT_EQ(heightAfterTapping("dress_down"), lowered);
+  EXPECT_EQ(heightAfterTapping("dress_down"), raised);
+  EXPECT_EQ(heightAfterTapping("shoes"), lowered);
+
+  // The tops of the boxes stay in sight, so shoes can be chosen again and again.
+  const Vec2 shoes{centerOf(findNamed("shoes")).x, 10};
+  for (int taps = 0; taps < 4; ++taps) {
+    tap(shoes);
+    runSeconds(0.3f);
+  }
+  EXPECT_EQ(timesPlayed("select7"), 5);
+  EXPECT_EQ(table->getPosition().y, lowered);
+  EXPECT_GE(findNamed("dress_down")->getWorldBounds().origin.y, 0);
+  EXPECT_EQ(heightAfterTapping("dress_down"), raised);
+  EXPECT_EQ(ScreenLock::count(), 0);
+}
+
+TEST_F(DressUpTest, SheDoesNotTalkOverHerself) {
+  const auto praise = [&] { return timesPlayed("model/dressup/") - timesPlayed("dressup_start"); };
+  ASSERT_TRUE(putOnByTap(*this, "top", 1) && putOnByTap(*this, "top", 2));
+  EXPECT_EQ(praise(), 1);
+  runSeconds(4);
+  ASSERT_TRUE(putOnByTap(*this, "top", 3));
+  EXPECT_EQ(praise(), 2);
+}
+
+TEST_F(DressUpTest, SheIsStoredWithOpenEyesAndComesBackAsDressed) {
+  ASSERT_TRUE(putOnByTap(*this, "dress", 4));
+  const RefPtr<Armature> dressed = model();
+  ASSERT_TRUE(runUntil([&] { return areEyesClosed(dressed); }, 11));
+  // An interstitial covers the scene at once, in the middle of the blink.
+  app.onBackground();
+  app.onForeground();
+  runFrames(2);
+  EXPECT_EQ(GameData::getInstance()->getGameArmature(), dressed.get());
+  EXPECT_FALSE(areEyesClosed(dressed));
+  EXPECT_TRUE(dressed->getDisplay("eye_shadow")->isVisible());
+  ASSERT_TRUE(sitThroughAd());
+
+  liftItem(*this, 2);
+  pressBack();
+  ASSERT_TRUE(waitFor<MapScene>());
+  touchUp();
+  ASSERT_TRUE(enter<DressUpScene>(kEntry));
+  EXPECT_EQ(model(), dressed.get());
+  EXPECT_TRUE(wears("dress", 4));
+  EXPECT_TRUE(putOnByDrag(*this, "coat", 2));
+}
+
+// Also leaves a contact sheet of each category, as the engine draws it on her.
+class WardrobeTest : public GameTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static constexpr int kCellWidth = 300, kCellHeight = 780, kColumns = 5;
+  static constexpr Vec2 kCellCorner{190, 110};
+
+  void addToSheet(Image& sheet, int place) {
+    const Image screen = screenshot();
+    const int left = place % kColumns * kCellWidth, bottom = (place / kColumns + 1) * kCellHeight - 1;
+    for (int y = 0; y < kCellHeight; ++y)
+      for (int x = 0; x < kCellWidth; ++x) sheet.at(left + x, bottom - y) = screen.colorAt(kCellCorner + Vec2(x, y));
+  }
+};
+
+TEST_P(WardrobeTest, EveryItemCanBeReachedAndPutOn) {
+  ASSERT_TRUE(enter<DressUpScene>(kEntry, 3));
+  ASSERT_TRUE(openCategory(*this, GetParam()));
+  int count = 0;
+  while (tray()->getItemNode(count + 1)) ++count;
+  ASSERT_GE(count, 8);
+
+  Image sheet(kColumns * kCellWidth, (count + kColumns - 1) / kColumns * kCellHeight, kWhite);
+  for (long index = 1; index <= count; ++index) {
+    if (hasBadge(index)) {
+      tap(reachGridItem(*this, index));
+      ASSERT_TRUE(sitThroughAd());
+    }
+    EXPECT_TRUE(putOnByTap(*this, GetParam(), index)) << index;
+    runSeconds(0.8f);  // for the sparkle to end
+    addToSheet(sheet, index - 1);
+  }
+  saveShot(format("dressup/wardrobe-%s", GetParam()), sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Category, WardrobeTest, ::testing::ValuesIn(DressUpScene::btnName),
+                         [](const auto& category) { return std::string(category.param); });
+
+}  // namespace
+}  // namespace game::dressup
