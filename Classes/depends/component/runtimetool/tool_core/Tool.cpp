@@ -117,10 +117,17 @@ void Tool::toolTouchMove(const Touch& touch) {
 
 void Tool::moveUseToTouchPos(bool animated) {
   if (!currentTouch) return;
-  if (animated)
-    useSprite->runAction(act::moveTo(kFollowSeconds, convertToNodeSpace(currentTouch->location)));
-  else
-    holdAt(currentTouch->location);
+  animated ? glideUseToTouch(kFollowSeconds) : holdAt(currentTouch->location);
+}
+
+// The goal goes with the finger, or the picture would be pulled back to where the drag began.
+void Tool::glideUseToTouch(float seconds) {
+  if (!currentTouch) return;
+  useSprite->runAction(act::tween(seconds, Ease::Linear, [this](Node& use) {
+    return [this, &use, start = use.getPosition()](float progress) {
+      if (currentTouch) use.setPosition(glm::mix(start, convertToNodeSpace(currentTouch->location), progress));
+    };
+  }));
 }
 
 bool Tool::isTouchTool(const Touch& touch) const {

@@ -80,7 +80,9 @@ class Tool : public Node {
   bool toolTouchBegin(const Touch& touch);
   void toolTouchMove(const Touch& touch);
   void toolTouchEnd(const Touch& touch) { currentTouch = touch; }
+  // These do nothing without a current touch.
   void moveUseToTouchPos(bool animated);
+  void glideUseToTouch(float seconds);
 
   bool isTouchTool(const Touch& touch) const;
   // The first recorded child under the point whose z order lies strictly between the two.

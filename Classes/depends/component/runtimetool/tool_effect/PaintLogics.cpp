@@ -72,9 +72,13 @@ void Logic_10::touchDown(Vec2 point) {
   Logic_MakeUp::touchDown(point);
   ScribbleArmatureNode* canvas = getCanvas();
   if (!canvas) return;
-  canvas->useTarget(targetImage);
+  useTargetImage();
   chooseBrush(*canvas);
   addResult(canvas);
+}
+
+void Logic_10::useTargetImage() const {
+  if (ScribbleArmatureNode* canvas = getCanvas()) canvas->useTarget(targetImage);
 }
 
 void Logic_10::chooseBrush(ScribbleArmatureNode& canvas) {

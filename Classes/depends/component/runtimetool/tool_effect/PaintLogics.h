@@ -46,6 +46,7 @@ class Logic_10 : public Logic_MakeUp {
  protected:
   virtual void canvasInstalled(ScribbleArmatureNode& /*canvas*/) {}
   virtual void chooseBrush(ScribbleArmatureNode& canvas);
+  void useTargetImage() const;
 
   std::string targetImage;
 };
