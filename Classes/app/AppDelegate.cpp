@@ -8,6 +8,7 @@
 #include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/logo/DefaultScene.h"
+#include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/ui/PWVisibleRect.h"
@@ -29,6 +30,7 @@ void introduceScenes() {
   SceneEnterController& controller = *SceneEnterController::getInstance();
   controller.setFactory(Home, HomeScene::createScene);
   controller.setFactory(Map, MapScene::createScene);
+  controller.setFactory(MakeUp, MakeUpScene::scene);
   controller.setFactory(DressUp, DressUpScene::createScene);
   controller.setFactory(Pool, CleanPoolScene::createScene);
   controller.setFactory(Balloons, WaterBalloonScene::createScene);
