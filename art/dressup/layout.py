@@ -16,13 +16,14 @@ from art.kit.formats import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, RIGHT, Layout, pa
 FOLDER = "ui/dress"
 NEXT_BUTTON = "studio/ui/studio_ui/public/public_btn_next.png"
 
-TABLE_HEIGHT = 124
-TABLE_EDGE = 35  # The game lowers the table by the height of its node; this much more stays in sight.
+# The boxes stand above the banner, which covers the frill. That hides her feet until the table is lowered.
+TABLE_HEIGHT, ROW_Y = 186, 130
+TABLE_EDGE = 100  # The game lowers the table by the height of its node; this much more stays in sight.
 BOX_PITCH = 98  # Leaves half a box in sight at the edge, which shows that the row scrolls.
 BOX_AREA = Box.centred(100, 100)
 
 # The game makes its grid 100 shorter than the tray's node, and puts it 25 right of the middle.
-TRAY_SIZE = (112, 640)
+TRAY_SIZE = (104, 616)  # Ends in half a tile, which shows that the column scrolls.
 GRID_SHORTFALL, GRID_SHIFT = 100, 25
 TRAY_AWAY = (220, 0)
 
@@ -62,7 +63,7 @@ def _category_box(symbol, selected):
 
 def _add_table(layout):
     """Yields its pictures. The box that lowers it stands above its edge, so it is in reach when the table is down."""
-    top = Picture(f"{FOLDER}/table.png", table(TABLE_HEIGHT, AQUA, skirt=44), (0, 0, TABLE_WIDTH, TABLE_HEIGHT))
+    top = Picture(f"{FOLDER}/table.png", table(TABLE_HEIGHT, AQUA, skirt=96), (0, 0, TABLE_WIDTH, TABLE_HEIGHT))
     size = 640, TABLE_HEIGHT - TABLE_EDGE
     node = layout.panel("table", size=size, anchor=BOTTOM_LEFT, pin=BOTTOM_LEFT, stretch=(1, 0))
     node.image("table_top", top.path, at=(320, 0), anchor=BOTTOM, pin=BOTTOM)
@@ -79,16 +80,18 @@ def _add_table(layout):
             Picture(f"{FOLDER}/{name}{ending}.png", _category_box(symbol, selected), BOX_AREA)
             for ending, selected in (("", False), ("_on", True))
         ]
-        row.check_box(name, *(state.path for state in states), at=(4 + BOX_PITCH * (index + 0.5), 68), pin=BOTTOM_LEFT)
+        row.check_box(
+            name, *(state.path for state in states), at=(4 + BOX_PITCH * (index + 0.5), ROW_Y), pin=BOTTOM_LEFT
+        )
         yield from states
 
 
 def _add_tray(layout):
     """Yields its picture."""
     width, height = TRAY_SIZE
-    size = width + 18, height - GRID_SHORTFALL + 34
+    size = width + 26, height - GRID_SHORTFALL + 34
     board = Picture(f"{FOLDER}/tray.png", panel(*size, AQUA, 26), Box.centred(*size).grown(12))
-    tray = layout.panel("dress_item", size=TRAY_SIZE, at=(570 - GRID_SHIFT, 530), pin=RIGHT)
+    tray = layout.panel("dress_item", size=TRAY_SIZE, at=(570 - GRID_SHIFT, 584), pin=RIGHT)
     tray.image("tray", board.path, at=(width / 2 + GRID_SHIFT, height / 2))
     layout.clip("in_2").slide_in("dress_item", TRAY_AWAY)
     layout.clip("out").slide_out("dress_item", TRAY_AWAY)

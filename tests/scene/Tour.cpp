@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Classes/scene/balloon/WaterBalloonScene.h"
+#include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/util/Callback.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
+#include "tests/scene/dressup/DressUpPlayer.h"
 #include "tests/scene/hub/HubPlayer.h"
 #include "tests/scene/pool/PoolPlayer.h"
 
@@ -38,7 +40,10 @@ bool tapModel(GameSession& game) {
 const std::vector<Leg>& legs() {
   static const std::vector<Leg> all = {
       leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
-      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::Pool)}),
+      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::DressUp)}),
+      leg<DressUpScene>(
+          "dressup", &Go::enterDressScene,
+          {step("open", dressup::openCategory, "top"), step("dress", dressup::dress), step("next", dressup::finish)}),
       leg<CleanPoolScene>(
           "pool", &Go::enterMini1Scene,
           {step("litter", pool::clearAllLitter, pool::Order::LeftToolFirst), step("leaves", pool::scoopLeaves),

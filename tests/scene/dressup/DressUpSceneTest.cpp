@@ -12,6 +12,7 @@ namespace {
 
 constexpr SceneEntry kEntry = &SceneEnterController::enterDressScene;
 constexpr long kLockedBottom = 5;
+constexpr float kBannerHeight = 88;
 
 Armature* model() { return GameSession::find<DressUpScene>()->getModel(); }
 SlidingGrid* tray() { return GameSession::find<SlidingGrid>(); }
@@ -150,15 +151,9 @@ TEST_F(DressUpTest, TheTableHasTwoPlaces) {
   EXPECT_EQ(heightAfterTapping("dress_down"), raised);
   EXPECT_EQ(heightAfterTapping("shoes"), lowered);
 
-  // The tops of the boxes stay in sight, so shoes can be chosen again and again.
-  const Vec2 shoes{centerOf(findNamed("shoes")).x, 10};
-  for (int taps = 0; taps < 4; ++taps) {
-    tap(shoes);
-    runSeconds(0.3f);
-  }
+  for (int taps = 0; taps < 4; ++taps) EXPECT_EQ(heightAfterTapping("shoes"), lowered);
   EXPECT_EQ(timesPlayed("select7"), 5);
-  EXPECT_EQ(table->getPosition().y, lowered);
-  EXPECT_GE(findNamed("dress_down")->getWorldBounds().origin.y, 0);
+  EXPECT_GE(findNamed("dress_down")->getWorldBounds().origin.y, kBannerHeight);
   EXPECT_EQ(heightAfterTapping("dress_down"), raised);
   EXPECT_EQ(ScreenLock::count(), 0);
 }
@@ -198,8 +193,8 @@ TEST_F(DressUpTest, SheIsStoredWithOpenEyesAndComesBackAsDressed) {
 // Also leaves a contact sheet of each category, as the engine draws it on her.
 class WardrobeTest : public GameTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  static constexpr int kCellWidth = 300, kCellHeight = 780, kColumns = 5;
-  static constexpr Vec2 kCellCorner{190, 110};
+  static constexpr int kCellWidth = 360, kCellHeight = 780, kColumns = 5;
+  static constexpr Vec2 kCellCorner{135, 110};
 
   void addToSheet(Image& sheet, int place) {
     const Image screen = screenshot();
@@ -215,6 +210,8 @@ TEST_P(WardrobeTest, EveryItemCanBeReachedAndPutOn) {
   int count = 0;
   while (tray()->getItemNode(count + 1)) ++count;
   ASSERT_GE(count, 8);
+  if (GetParam() != std::string("shoes")) tapNamed("dress_down");  // to show her feet
+  runSeconds(0.3f);
 
   Image sheet(kColumns * kCellWidth, (count + kColumns - 1) / kColumns * kCellHeight, kWhite);
   for (long index = 1; index <= count; ++index) {
