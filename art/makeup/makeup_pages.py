@@ -2,13 +2,14 @@
 
 from art.cast.items.catalogue import item_path
 from art.cast.items.trinkets import blossom, butterfly
+from art.common.tools import USED_UP
 from art.kit import AQUA, CORAL, GOLD, LIME, PARTY_COLOURS, PINK, SKY, VIOLET, WHITE, group, heart, lighter, rect
 from art.kit import shaded
 from art.makeup import brushes, canvases
 from art.makeup.looks import cheeks, lashes, lips
 from art.makeup.props import cosmetics as props
 from art.makeup.props.parts import barrel, compact, label, palette, pan
-from art.makeup.tools import USED_UP, held
+from art.makeup.tools import held
 
 BRUSHING = dict(soundLoop="sound/tool/brush.mp3", particle=brushes.DUST, brushPath=brushes.WIDE)
 DRAWING = dict(soundLoop="sound/tool/pencil.mp3", particle=brushes.SPARKLES, brushPath=brushes.NARROW)

@@ -1,12 +1,13 @@
 """Pages 1 to 5 of the tray: washing, masks, powder and lenses."""
 
 from art.common.tool_table import effects
+from art.common.tools import UPRIGHT, USED_UP, Tool, tapped
 from art.kit import AQUA, GOLD, PINK, VIOLET, Box, Picture
 from art.makeup import brushes, canvases
 from art.makeup.looks import spa as looks
 from art.makeup.props import spa as props
 from art.makeup.props.parts import dish
-from art.makeup.tools import UPRIGHT, USED_UP, Tool, held, tag, tapped
+from art.makeup.tools import held, tag
 
 PLATE = Box(-78, -116, 156, 126)
 EYE_MASK_BOX = Box.centred(120, 120)

@@ -5,11 +5,10 @@ from art.cast.items.headwear import headwear
 from art.cast.items.jewellery import earrings, necklaces
 from art.cast.models import LILY
 from art.cast.outline import EAR, SLIMMEST_FACE
-from art.common.tool_table import FREE, effects
-from art.kit import GOLD, LIME, PINK, group, path, shaded, sparkle, tones
-from art.kit.controls import NEXT, button_picture
+from art.common.tools import finish, tapped
+from art.kit import GOLD, PINK, group, path, shaded, sparkle, tones
 from art.makeup.props.parts import dish, turned
-from art.makeup.tools import FOLDER, Tool, tapped
+from art.makeup.tools import FOLDER
 
 VELVET = "#7c48c8"
 MANNEQUIN = tones("#d0b0f4")
@@ -45,14 +44,9 @@ def _necklace_stand():
     return (shaded(bust, VELVET, 8) + necklaces()[0].fitted((-46, -134, 92, 76))).scaled(0.86)
 
 
-def _next():
-    button = button_picture(f"{FOLDER}/next.png", NEXT, LIME, 50)
-    return Tool(dict(effects("DefaultNext_Scale"), tag=FREE, defaultImg=button.path, soundClick=""), (button,))
-
-
 def pages():
     """The tools of each page, in the order that the scene knows them by."""
     return [
         [_display("hair", _wig()), _display("headwear", _crown_on_cushion())],
-        [_display("earings", _earring_stand()), _display("necklace", _necklace_stand()), _next()],
+        [_display("earings", _earring_stand()), _display("necklace", _necklace_stand()), finish(f"{FOLDER}/next.png")],
     ]

@@ -128,7 +128,8 @@ def ponytail(colour):
     return Hair(tucked(colour, -44) + side_fringe(colour) + hair_tie(118, -298, 74, PINK, 38), back=tail)
 
 
-def _bun(colour):
+def bun(colour):
+    """Hair wound into a ball around the origin."""
     return group(
         circle(0, 0, 66).fill(colour.shade, outline=colour.ink),
         fan("M-24 50 C-36 0 10 -24 40 30", "M-50 50 C-116 -80 96 -120 62 34", 3, colour),
@@ -139,14 +140,14 @@ def _bun(colour):
 @cache
 def buns(colour):
     """Two round buns and a full fringe."""
-    bun = _bun(colour).at(152, -306, rotate=36) + hair_tie(126, -270, 92, GOLD, 38)
-    return Hair(group(tucked(colour), wisp(colour).mirrored(), bangs(colour)), bun.mirrored())
+    knot = bun(colour).at(152, -306, rotate=36) + hair_tie(126, -270, 92, GOLD, 38)
+    return Hair(group(tucked(colour), wisp(colour).mirrored(), bangs(colour)), knot.mirrored())
 
 
 @cache
 def top_knot(colour):
     """A dancer's bun."""
-    knot = _bun(colour).at(0, -338, (1.3, 0.84))
+    knot = bun(colour).at(0, -338, (1.3, 0.84))
     return Hair(tucked(colour, 30) + wisp(colour).mirrored(), knot)
 
 

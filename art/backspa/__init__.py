@@ -1,0 +1,1 @@
+"""The back spa: a model resting on a bed by the water, and what she is pampered with."""

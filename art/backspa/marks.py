@@ -1,0 +1,122 @@
+"""What there is to be soothed on her back, and what the tools leave there. Each lies around the origin.
+
+The blemishes are rosy and translucent, so that one picture suits all four skins.
+"""
+
+from art.common.props import BASALT
+from art.kit import PINK, WHITE, Tones, alpha, candy, circle, combined, drop, glow, group, heart, line, path, polar
+from art.kit import radial, rect, scallops, shaded, shine, smooth, sparkle, sphere, taper
+from art.kit.scenery.plants import frangipani
+
+OIL = Tones("#fff6b0", "#ffd24a", "#f4a41c", "#c07414")
+CREAM = Tones(WHITE, "#e8fff4", "#98e0c8", "#58b098")
+_ROSY = "#ff5878"
+_PLASTER = Tones("#d4f0ff", "#7ccaf8", "#4898e0", "#2868b0")
+
+
+def _strewn(count, radius):
+    """Points spread evenly over a disc, like the seeds of a sunflower."""
+    return [polar(radius * ((index + 0.5) / count) ** 0.5, index * 137.5) for index in range(count)]
+
+
+def pimple():
+    """A small bump."""
+    bump = radial((0.25, "#fff4d8"), (0.55, "#ff9c9c"), (1, "#f05c74"), centre=(0.44, 0.42))
+    return group(glow(0, 0, 25, colour=_ROSY, opacity=0.6), circle(0, 0, 9.5).fill(bump), glow(-3, -3, 4))
+
+
+def pop():
+    """The little burst with which a pimple goes."""
+    rays = combined(line(polar(21, angle), polar(38, angle)) for angle in range(10, 360, 45))
+    return group(
+        taper(rays, 6, 0.7).fill(WHITE),
+        shaded(scallops(circle(0, 0, 11).reversed(), 6, 4).closed(), "#fff4d0", outline=1),
+        sparkle(-26, -28, 13),
+        sparkle(32, 18, 10),
+    )
+
+
+def scratch():
+    """Three pink lines, as from a kitten."""
+    lines = path("M-16 -11 Q0 -14 14 -9 M-22 0 Q0 -4 22 2 M-14 10 Q2 7 16 12")
+    return group(
+        glow(0, 0, 32, 24, _ROSY, 0.4),
+        taper(lines, 6.5).fill("#ffd0d0", opacity=0.8),
+        taper(lines, 3.6).fill("#f0587c"),
+    )
+
+
+def rash():
+    """A flushed patch with dots."""
+    dots = combined(circle(*point, 2.6 + index % 3 * 0.7) for index, point in enumerate(_strewn(17, 36)))
+    return glow(0, 0, 62, colour=_ROSY, opacity=0.62) + dots.fill("#f4587c", "#ffb4bc", 1.2)
+
+
+def plaster():
+    """A sticking plaster with a heart, lying level."""
+    holes = combined(circle(x, y, 1.5) for x in (24, 32) for y in (-6, 0, 6)).mirrored()
+    return group(
+        shaded(rect(-42, -16, 84, 32, 16), _PLASTER, 3, holes.fill(WHITE)),
+        rect(-16, -13, 32, 26, 5).fill(WHITE),
+        heart(0, 0, 10).fill(candy(PINK)),
+    )
+
+
+def dollop():
+    """A swirl of ointment."""
+    heap = path(
+        "M4 -44 C8 -32 24 -28 24 -14 C38 -10 42 0 38 8 C54 16 50 36 30 40 C10 45 -10 45 -30 40"
+        " C-50 36 -54 16 -38 8 C-42 -2 -34 -12 -22 -14 C-22 -28 0 -28 4 -44Z"
+    )
+    turns = taper("M-38 8 C-14 24 20 22 38 6 M-22 -14 C-8 -2 12 -4 24 -16", 5).fill(CREAM.shade)
+    return shaded(heap, CREAM, 5, turns).shadowed()
+
+
+def _blob(radii):
+    return smooth((polar(radius, 360 * index / len(radii)) for index, radius in enumerate(radii)), closed=True)
+
+
+def puddle():
+    """Oil that has just been poured."""
+    outline = _blob((56, 48, 54, 42, 56, 52, 58, 42, 50, 44)).scaled((1, 0.86))
+    drops = circle(62, 34, 7) + circle(-58, -36, 6)
+    return group(
+        (outline + drops).fill(radial(alpha(OIL.light, 0.85), (0.7, OIL.base, 0.85), OIL.shade), OIL.shade),
+        shine("M-42 -4 C-38 -22 -24 -28 -6 -30", 8),
+        shine("M12 32 Q30 28 38 14", 4, 0.6),
+    )
+
+
+def rubbed_in(colour):
+    """Ointment or oil spread thin, in circles."""
+    spiral = smooth(polar(6 + turn / 15, turn) for turn in range(0, 1000, 30))
+    return group(
+        glow(0, 0, 96, colour=colour.base, opacity=0.85),
+        taper(spiral, 11, 0.7).fill(colour.light, opacity=0.75),
+        (sparkle(*polar(62, angle), size) for angle, size in ((-130, 18), (-20, 14), (100, 12))),
+    )
+
+
+def oil_drop():
+    """A drop on its way down."""
+    return drop(0, 0, 11).fill(candy(OIL), OIL.ink, 1.2) + shine("M-6 2 Q-7 -6 -2 -12", 3.5)
+
+
+def sheen(radius_x, radius_y, colour, twinkles):
+    """The glow of skin that has been cared for."""
+    places = ((x * radius_x, y * radius_y) for x, y in _strewn(twinkles, 0.85))
+    return group(
+        glow(0, 0, radius_x, radius_y, colour, 0.2),
+        (sparkle(*place, 7 + index % 3 * 3).faded(0.85) for index, place in enumerate(places)),
+    )
+
+
+def stone():
+    """A polished pebble with a flower painted on it."""
+    pebble = path("M-44 2 C-44 -22 -20 -32 4 -31 C28 -30 45 -18 44 2 C43 22 22 32 -2 31 C-26 30 -44 22 -44 2Z")
+    return group(
+        pebble.fill(sphere(BASALT), BASALT.ink),
+        shine("M-35 -2 C-32 -16 -20 -23 -4 -24", 6, 0.7),
+        shine("M8 25 Q28 22 36 8", 3, 0.35),
+        frangipani().at(4, 1, 0.45),
+    )
