@@ -11,6 +11,7 @@
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
+#include "Classes/scene/workshop/BikiniDesignScene.h"
 #include "Classes/ui/PWVisibleRect.h"
 #include "Classes/ui/flow/GameData.h"
 #include "Classes/ui/flow/LoadingLayer.h"
@@ -31,6 +32,7 @@ void introduceScenes() {
   controller.setFactory(Home, HomeScene::createScene);
   controller.setFactory(Map, MapScene::createScene);
   controller.setFactory(MakeUp, MakeUpScene::scene);
+  controller.setFactory(Workshop, BikiniDesignScene::createScene);
   controller.setFactory(DressUp, DressUpScene::createScene);
   controller.setFactory(Pool, CleanPoolScene::createScene);
   controller.setFactory(Balloons, WaterBalloonScene::createScene);
