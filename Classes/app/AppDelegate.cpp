@@ -10,6 +10,7 @@
 #include "Classes/scene/logo/DefaultScene.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/scene/workshop/BikiniDesignScene.h"
 #include "Classes/ui/PWVisibleRect.h"
@@ -34,6 +35,7 @@ void introduceScenes() {
   controller.setFactory(MakeUp, MakeUpScene::scene);
   controller.setFactory(Workshop, BikiniDesignScene::createScene);
   controller.setFactory(DressUp, DressUpScene::createScene);
+  controller.setFactory(Photo, PhotoScene::scene);
   controller.setFactory(Pool, CleanPoolScene::createScene);
   controller.setFactory(Balloons, WaterBalloonScene::createScene);
 }
@@ -71,7 +73,7 @@ bool AppDelegate::onLaunch() {
   files().addSearchPath("content/");
   files().addSearchPath("ui/");
   loadRewards();
-  keepBannerOff<LoadingLayer, LoadingScene, DefaultScene, HomeScene, MapScene, FadeTransition>();
+  keepBannerOff<LoadingLayer, LoadingScene, DefaultScene, HomeScene, MapScene, PhotoScene, FadeTransition>();
   introduceScenes();
   LoadingLayer::createWithName(1);  // so that there is an ad presenter before the first scene change
   director().runScene(DefaultScene::scene());

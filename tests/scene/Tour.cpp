@@ -6,11 +6,13 @@
 #include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/util/Callback.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
 #include "tests/scene/dressup/DressUpPlayer.h"
 #include "tests/scene/hub/HubPlayer.h"
+#include "tests/scene/photo/PhotoPlayer.h"
 #include "tests/scene/pool/PoolPlayer.h"
 
 namespace game::tour {
@@ -52,6 +54,7 @@ const std::vector<Leg>& legs() {
       leg<WaterBalloonScene>("balloon", &Go::enterMini2Scene,
                              {step("fill", balloon::fillAndStoreAll), step("throw", balloon::throwAtNextModel),
                               step("fight", balloon::fightToTheEnd), step("answer", balloon::answerDialog, true)}),
+      leg<PhotoScene>("photo", &Go::enterPhotoScene, {step("arrive", photo::settle), step("friend", photo::chooseFriend, 1), step("place", photo::chooseBackground, 3), step("effects", photo::toggleAllEffects), step("take", photo::takePhoto), step("mail", photo::mailPhoto), step("close", photo::closePhoto), step("next", photo::finish)}),
   };
   return all;
 }
