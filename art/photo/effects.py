@@ -4,14 +4,16 @@ All six may run at once on a software renderer, so each keeps to a few dozen sma
 """
 
 from art.cast.items.trinkets import blossom, butterfly
-from art.common.particles import BUBBLE, HEART, MAGIC_COLOURS, SPARKLE, STAR
+from art.common.particles import HEART, MAGIC_COLOURS, SPARKLE, STAR
 from art.kit import GOLD, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, Picture, Tones, across, circle, group, heart
 from art.kit import polar, radial, rect, ribbon, shine, sphere, star, tones
 from art.kit.formats import particle
 from art.kit.scenery import BACKGROUND
 from art.kit.scenery.water import bubble
 
-BUTTERFLY, FLOWER, STREAMER = (f"particle/photo/{name}.png" for name in ("butterfly", "flower", "streamer"))
+BUBBLE, BUTTERFLY, FLOWER, STREAMER = (
+    f"particle/photo/{name}.png" for name in ("bubble", "butterfly", "flower", "streamer")
+)
 PASTELS = ("#ff9cd0", "#ffe45c", "#8ce4ff", "#d0a8ff")
 
 # Emitters that the game does not place are measured from the screen's corner. These fill a screen of any shape, and
@@ -40,7 +42,9 @@ def symbols():
 
 
 def _pictures():
-    """Pale, to be tinted by their emitters."""
+    """All but the bubble are pale, to be tinted by their emitters. Its rim shows on any background."""
+    film = radial((0.55, WHITE, 0.12), (0.86, "#a8ecff", 0.5), (1, "#ffc4f0", 0.9))
+    yield Picture(BUBBLE, circle(0, 0, 32).fill(film, WHITE, 1.5) + bubble(32))
     pale = Tones(WHITE, WHITE, "#d0bcdc", "#80609c")
     yield Picture(BUTTERFLY, butterfly(62, pale, "#b078c8"))
     yield Picture(FLOWER, blossom(26, pale._replace(shade="#ffb0c8", ink="#d890b4")))
@@ -56,19 +60,28 @@ def _drifting(file, picture, colours=(), count=30, **keys):
 def _effects():
     """In the order of the check boxes, which counts the files down."""
     flutter = dict(direction=(-50, 50), speed=(40, 80), sway=(8, 20), sway_rate=(0.8, 1.5), rotation=(-35, 35))
-    yield _drifting("particle/particle6.plist", BUTTERFLY, PASTELS, 20, size=(38, 60), **flutter)
+    yield _drifting("particle/particle6.plist", BUTTERFLY, PASTELS, 24, size=(38, 60), **flutter)
     rise = dict(direction=0, speed=(50, 110), sway=(6, 16), sway_rate=(0.3, 0.6))
-    yield _drifting("particle/particle5.plist", BUBBLE, size=(26, 68), **rise)
+    yield _drifting("particle/particle5.plist", BUBBLE, count=36, size=(26, 68), **rise)
     fountain = dict(direction=(-9, 9), speed=(560, 820), gravity=(0, -520), life=(1.7, 2.2), spin=(-200, 200))
     yield particle("particle/particle4.plist", STAR, ("#ffd83c", "#fff08c"), rate=8, size=(20, 38), **fountain)
-    # A heart lives for one round of the emitter, so that the whole outline stays in sight.
-    trail = dict(life=3.6, speed=(0, 4), rotation=(-20, 20), sizes=[1.3, 1, 1, 1, 0.7], opacities=[1] * 9 + [0])
+    # A heart lives for one round of the emitter, so that the whole outline stays in sight. It first sinks by
+    # 100 points, which takes that outline off the faces.
+    trail = dict(
+        life=3.6,
+        direction=180,
+        speed=800,
+        drag=8,
+        rotation=(-20, 20),
+        sizes=[0.7, 1.1, 1, 1, 0.7],
+        opacities=[1] * 9 + [0],
+    )
     yield particle("particle/particle3.plist", HEART, ("#ff3c6c", "#ff6ca8"), rate=18, size=(26, 36), **trail)
     tumble = dict(direction=180, sway=(8, 22), rotation=(0, 360))
-    confetti = dict(size=(16, 26), speed=(110, 190), spin=(-320, 320), **tumble)
-    yield _drifting("particle/particle2.plist", STREAMER, PARTY_COLOURS, 90, **confetti)
+    confetti = dict(size=(20, 32), speed=(110, 190), spin=(-320, 320), **tumble)
+    yield _drifting("particle/particle2.plist", STREAMER, PARTY_COLOURS, 120, **confetti)
     petals = dict(size=(28, 48), speed=(40, 80), spin=(-70, 70), sway_rate=(0.2, 0.5), **tumble)
-    yield _drifting("particle/particle1.plist", FLOWER, (WHITE, "#ffb4d4", "#ffd4e4"), **petals)
+    yield _drifting("particle/particle1.plist", FLOWER, (WHITE, "#ffb4d4", "#ffd4e4"), 42, **petals)
 
 
 def _bursts():

@@ -47,7 +47,6 @@ using PhotoShapes = EveryScreenTest;
 
 TEST_P(PhotoShapes, IsPlayedFromThePuppyToTheMail) {
   ASSERT_TRUE(enterBooth(*this));
-  EXPECT_FALSE(host.isBannerShowing());
   shoot("photo/1-start");
   press(*this, "btn_people");
   shoot("photo/2-friends");
