@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -74,6 +76,25 @@ TEST_P(AudioTest, ABadSoundIsLoggedOnceAndNotPlayed) {
     EXPECT_EQ(audio_.musicState(), Audio::MusicState::Stopped) << path;
     EXPECT_EQ(timesLogged(path), 2) << path;
     EXPECT_EQ(takeFailures().size(), 2u) << path;
+  }
+}
+
+TEST_P(AudioTest, PlaysABakedMp3AndSurvivesItCutShortAnywhere) {
+  const std::string path = "sound/model/home/title.mp3";
+  audio_.playMusic(path);
+  EXPECT_EQ(audio_.musicState(), Audio::MusicState::Playing);
+  audio_.playEffect(path, true);
+  EXPECT_TRUE(audio_.isEffectPlaying(path));
+  if (!hasDevice()) return;
+
+  // What is left either plays as far as it goes, or is refused with one line.
+  const std::string whole = files().read(path).value();
+  for (const size_t size : {size_t{3}, size_t{100}, size_t{500}, size_t{1000}, whole.size() / 2}) {
+    const std::string cut = writeFile(format("cut%zu.mp3", size), whole.substr(0, size));
+    const bool effectRefused = audio_.playEffect(cut, true) == kNoSound;
+    EXPECT_EQ(takeFailures().size(), effectRefused ? 1u : 0u) << cut;
+    audio_.playMusic(cut);
+    EXPECT_EQ(takeFailures().size(), audio_.musicPath().empty() ? 1u : 0u) << cut;
   }
 }
 

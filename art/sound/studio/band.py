@@ -17,10 +17,19 @@ from art.sound.studio.recipes import Music, played
 WHOLE_TUNE, VERSE, CHORUS = range(16), range(8), range(8, 16)
 
 _NOTES = "=C ^C =D ^D =E =F ^F =G ^G =A ^A =B".split()
-_QUALITIES = {"": (0, 4, 7), "m": (0, 3, 7), "6": (0, 4, 7, 9), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10)}
-_QUALITIES["maj7"] = (0, 4, 7, 11)
+_QUALITIES = {
+    "": (0, 4, 7),
+    "m": (0, 3, 7),
+    "6": (0, 4, 7, 9),
+    "7": (0, 4, 7, 10),
+    "m7": (0, 3, 7, 10),
+    "maj7": (0, 4, 7, 11),
+}
 _CHORD_NAME = re.compile(r'"(.*?)"')
 _OCTAVE = 12
+_MIDDLE_C = 60
+# Every part is this many decibels down, so that the faintest instrument can be turned up.
+_RESERVE = 4
 _DRUM_CHANNEL = 10
 _FIRM, _SOFT = 100, 72
 _STRUM_TICKS = 8
@@ -28,8 +37,8 @@ _STRUM_TICKS = 8
 
 def _note(key):
     """A MIDI key in ABC notation, whatever the key signature."""
-    octave = key // _OCTAVE - 5
-    return _NOTES[key % _OCTAVE] + ("'" * octave or "," * -octave)
+    octave, step = divmod(key - _MIDDLE_C, _OCTAVE)
+    return _NOTES[step].lower() + "'" * (octave - 1) if octave > 0 else _NOTES[step] + "," * -octave
 
 
 def _chord_keys(name, step, lowest):
@@ -85,7 +94,7 @@ class Part(NamedTuple):
 
     def _level(self, full):
         """A MIDI volume or velocity, whose square is the amplitude."""
-        return min(127, round(full * 10 ** ((self.decibels + self.instrument.trim) / 40)))
+        return min(127, round(full * 10 ** ((self.decibels + self.instrument.trim - _RESERVE) / 40)))
 
     def _bar(self, sheet, bar):
         if not self.pattern:

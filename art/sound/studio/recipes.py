@@ -1,5 +1,7 @@
 """Sounds as assets: layers that are rendered, mixed, put into a room and mastered."""
 
+import subprocess
+import tempfile
 from pathlib import Path
 from typing import NamedTuple
 
@@ -7,8 +9,8 @@ from art.kit.assets import Asset
 
 RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+PYTHON = ("python3", "-IS")
 
-_MASTERING = Path(__file__).with_name("mastering.py").read_text()
 _SOX = ("sox", "-R")
 _PRECISE = ("--bits", 32)
 # Layers are this far below full scale, so that filters and echoes cannot clip them.
@@ -16,11 +18,16 @@ _HEADROOM = 12
 _TRIM_END = "reverse silence 1 1s -66d fade 0.01 reverse"
 
 
+def program(name):
+    """The text of a program in this folder. A recipe takes it as an input, so that a change to it rebakes the sound."""
+    return Path(__file__).with_name(name).read_text()
+
+
 class Layer(NamedTuple):
-    """One ingredient of a sound: `commands` turn `source`, in a file called "source", into "take.wav"."""
+    """One ingredient of a sound: `command` turns `source`, in a file called "source", into "take.wav"."""
 
     source: bytes | str
-    commands: list
+    command: list
     effects: str = ""
     start: float = 0
     decibels: float = 0
@@ -38,12 +45,21 @@ class Layer(NamedTuple):
         return self
 
 
+def _midi(score):
+    """A score in ABC notation as a MIDI file. The converter only mentions mistakes, and here they stop the bake."""
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "score.abc").write_text(score)
+        report = subprocess.check_output(["abc2midi", "score.abc", "-o", "score.mid"], cwd=folder, text=True)
+        if "Error" in report or "Warning" in report:
+            raise ValueError(f"{report}in this score:\n{score}")
+        return Path(folder, "score.mid").read_bytes()
+
+
 def played(score):
     """A layer of sampled instruments that play a score in ABC notation."""
     synthesiser = ["fluidsynth", "-niq", "--gain=0.4", f"--sample-rate={RATE}", "--reverb=0", "--chorus=0"]
     lean = ["-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=", "--audio-file-format=s32"]
-    render = [*synthesiser, *lean, "--fast-render=take.wav", SOUND_FONT, "take.mid"]
-    return Layer(score, [["abc2midi", "source", "-o", "take.mid"], render])
+    return Layer(_midi(score), [*synthesiser, *lean, "--fast-render=take.wav", SOUND_FONT, "source"])
 
 
 class Sound(Asset):
@@ -57,18 +73,18 @@ class Sound(Asset):
     ROOM: str
 
     def __init__(self, name, *layers, loop=0):
-        inputs, commands, tracks = {"mastering.py": _MASTERING}, [], []
+        inputs, commands, tracks = {"mastering.py": program("mastering.py")}, [], []
         for number, layer in enumerate(part.layer() for part in layers):
             source, track = f"source{number}", f"track{number}.wav"
             inputs[source] = layer.source
-            commands += [[source if word == "source" else word for word in command] for command in layer.commands]
+            commands.append([source if word == "source" else word for word in layer.command])
             effects = f"gain -{_HEADROOM} channels {self.CHANNELS} {layer.effects} rate {RATE}"
             placing = f"norm {layer.decibels - _HEADROOM} pad {layer.start} 1"
             commands.append([*_SOX, "take.wav", *_PRECISE, track, *effects.split(), *placing.split()])
             tracks += ["--volume", 1, track]
         mixing = ["--combine", "mix"] if len(layers) > 1 else []
         commands.append([*_SOX, *mixing, *tracks, "mix.wav", *self.ROOM.split(), *([] if loop else _TRIM_END.split())])
-        commands.append(["python3", "-IS", "mastering.py", "mix.wav", self.RESULT, self.LOUDNESS, round(loop * RATE)])
+        commands.append([*PYTHON, "mastering.py", "mix.wav", self.RESULT, self.LOUDNESS, round(loop * RATE)])
         super().__init__(f"sound/{name}.mp3", inputs, commands)
 
 

@@ -78,7 +78,7 @@ class Wave:
     def layer(self):
         """The wave as a layer of a sound."""
         convert = ["sox", "-R", "--type=f32", f"--rate={RATE}", "--channels=1", "source", "take.wav"]
-        return Layer(array("f", (self._normalised() * 0.5).samples).tobytes(), [convert])
+        return Layer(array("f", (self._normalised() * 0.5).samples).tobytes(), convert)
 
 
 def mixed(cues):

@@ -88,6 +88,7 @@ BANDS = {
         bass(the.ELECTRIC_BASS, "1-3-5-3-|1-3-5853"),
         *SURF,
     ],
+    # The poolside.
     "photo_bgm1": [
         melody(the.MARIMBA, VERSE),
         melody(the.STEEL_DRUM, CHORUS),
@@ -96,18 +97,8 @@ BANDS = {
         bass(the.ELECTRIC_BASS, "1--1-.5."),
         *POP,
     ],
+    # A beach at sunset.
     "photo_bgm2": [
-        melody(the.STEEL_DRUM),
-        melody(the.PAN_FLUTE, CHORUS, -6),
-        chords(the.ORGAN, "..x...x.|..x...xo"),
-        chords(the.ELECTRIC_GUITAR, "..x...x.", pan=0.4),
-        bass(the.ELECTRIC_BASS, "1-.13-5.|1-.5-.1."),
-        drum(the.KICK, "..x."),
-        drum(the.RIM, "..x."),
-        drum(the.HI_HAT, "xoxoxoxo"),
-        drum(the.BONGO, "........|.....oxo"),
-    ],
-    "photo_bgm3": [
         melody(the.GUITAR, VERSE),
         melody(the.VIBRAPHONE, CHORUS),
         chords(the.UKULELE, "1-5x-5x-"),
@@ -117,26 +108,35 @@ BANDS = {
         drum(the.SHAKER, "xoooxooo"),
         drum(the.LOW_CONGA, "......oo"),
     ],
+    # A disco stage.
+    "photo_bgm3": [
+        melody(the.ELECTRIC_PIANO, decibels=5),
+        melody(the.BRASS, CHORUS, -3),
+        chords(the.ELECTRIC_GUITAR, "x.ox..x.o.x.x.o."),
+        pad(the.STRINGS),
+        sparkle(the.GLOCKENSPIEL, "........|........|........|....8531"),
+        bass(the.ELECTRIC_BASS, "18181818"),
+        drum(the.KICK, "xxxx"),
+        drum(the.CLAP, ".x.x"),
+        drum(the.HI_HAT, "oooo"),
+        drum(the.OPEN_HI_HAT, ".x.x.x.x"),
+    ],
+    # Under the sea.
     "photo_bgm4": [
-        melody(the.TRUMPET, VERSE),
-        melody(the.FLUTE, CHORUS),
-        chords(the.PIANO, "8-x3-x-x|.x-3-x-8"),
-        sparkle(the.MARIMBA, "........|........|........|....8531"),
-        bass(the.UPRIGHT_BASS, "1--5--8-"),
-        *CALYPSO,
+        melody(the.STEEL_DRUM),
+        melody(the.PAN_FLUTE, CHORUS, -6),
+        chords(the.ORGAN, "..x...x.|..x...xo"),
+        sparkle(the.HARP, "........|........|........|........1358TW8."),
+        bass(the.ELECTRIC_BASS, "1-.13-5.|1-.5-.1."),
+        drum(the.KICK, "..x."),
+        drum(the.RIM, "..x."),
+        drum(the.HI_HAT, "xoxoxoxo"),
+        drum(the.BONGO, "........|.....oxo"),
     ],
+    # A land of sweets.
     "photo_bgm5": [
-        melody(the.MUSIC_BOX),
-        melody(the.CLARINET, CHORUS, -5),
-        chords(the.PIZZICATO, ".xo"),
-        chords(the.HARP, "135853", CHORUS, pan=0.4),
-        bass(the.UPRIGHT_BASS, "1-.|5-."),
-        drum(the.TRIANGLE, "o|."),
-        drum(the.SHAKER, ".xo"),
-    ],
-    "photo_bgm6": [
         melody(the.KALIMBA),
-        melody(the.PAN_FLUTE, CHORUS, -4),
+        melody(the.GLOCKENSPIEL, CHORUS, -4),
         chords(the.MARIMBA, "1.53.585"),
         pad(the.STRINGS, CHORUS),
         bass(the.ELECTRIC_BASS, "1--1--5-"),
@@ -144,6 +144,16 @@ BANDS = {
         drum(the.BONGO, "..x..o.x"),
         drum(the.LOW_CONGA, "....x.o."),
         drum(the.SHAKER, "xoxoxoxo"),
+    ],
+    # A castle garden.
+    "photo_bgm6": [
+        melody(the.MUSIC_BOX),
+        melody(the.CLARINET, CHORUS, -5),
+        chords(the.PIZZICATO, ".xo"),
+        chords(the.HARP, "135853", CHORUS, pan=0.4),
+        bass(the.UPRIGHT_BASS, "1-.|5-."),
+        drum(the.TRIANGLE, "o|."),
+        drum(the.SHAKER, ".xo"),
     ],
 }
 
