@@ -103,7 +103,7 @@ def machine():
     def add(name, drawing, at=None, box=None, **keys):
         rig.bone(name, at, picture=Picture(f"{RIG}/{name}.png", drawing, box), **keys)
 
-    add("lamp", glow(NEEDLE_X, NEEDLE_Y - 10, 84, 64, "#fffac0", 0.75), opacity=0)
+    add("lamp", glow(NEEDLE_X, NEEDLE_Y - 10, 84, 64, "#fffac0", 0.25), opacity=0)
     add("needle", _needle())
     add("lever", pole("M0 0 V-30", 6, STEEL).at(*_LEVER) + circle(_LEVER[0], -100, 7).stroke(GOLD, 5))
     add("wheel", _wheel())

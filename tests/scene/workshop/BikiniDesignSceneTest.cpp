@@ -4,6 +4,7 @@
 
 #include "Classes/bridge/RuntimePermissionManager.h"
 #include "Classes/scene/common/DressedModel.h"
+#include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/workshop/ChooseColorLayer.h"
 #include "Classes/scene/workshop/ChooseStyleLayer.h"
@@ -15,6 +16,7 @@
 #include "Classes/util/Callback.h"
 #include "engine/ui/Label.h"
 #include "tests/scene/hub/HubPlayer.h"
+#include "tests/scene/makeup/MakeUpPlayer.h"
 #include "tests/scene/workshop/WorkshopPlayer.h"
 #include "tests/support/GameTest.h"
 
@@ -263,11 +265,10 @@ TEST_F(Workshop, TheMachineStartsOnlyAtItsKnobAndFallsSilentWithTheScene) {
 }
 
 TEST_F(Workshop, AFreshModelWearsTheDesignOverDressUpsMakeUp) {
-  launch();
-  Sprite* makeUp = Sprite::create(writePicture("makeup.png", {512, 512}, kTransparent));
-  GameData::getInstance()->setMakeUpSprite(makeUp);
+  ASSERT_TRUE(enter<MakeUpScene>(&SceneEnterController::enterMakeupScene, 2) && makeup::paintLipsAndEyeShadow(*this));
   const Design design{.style = 6, .colour = 2};
   ASSERT_TRUE(reach(Step::Show, design));
+  shoot("workshop/8-show-made-up");
   expectToWear(design);
   EXPECT_TRUE(find<Armature>()->getDisplay<Sprite>("dress_1_m")->getTexture()->path().ends_with("shadow/6_1.png"));
   EXPECT_FALSE(find<Armature>()->getDisplay("dress_1"));

@@ -6,6 +6,7 @@
 #include "Classes/scene/workshop/PressingStep.h"
 #include "Classes/scene/workshop/RotateLayer.h"
 #include "Classes/scene/workshop/TailorFailLayer.h"
+#include "tests/support/TrayTouches.h"
 
 namespace game::workshop {
 namespace {
@@ -19,17 +20,6 @@ Node* shownButton(const std::string& picture) {
     const auto* button = dynamic_cast<Button*>(&node);
     return button && button->isShown() && button->getTexture() && button->getTexture()->path().ends_with(picture);
   });
-}
-
-bool swipeToPage(GameSession& game, const ToolPageControl& tray, long page) {
-  if (page < 1 || page > tray.getPageCount()) return false;
-  const long way = page - tray.getCurPageIndex();
-  const Vec2 halfSwipe{way > 0 ? 200 : -200, 0};
-  for (long swipe = 0; swipe < std::abs(way); ++swipe) {
-    game.drag(game.centerOf(&tray) + halfSwipe, game.centerOf(&tray) - halfSwipe);
-    game.runSeconds(0.7f);
-  }
-  return tray.getCurPageIndex() == page;
 }
 
 // Answers where the finger is that holds the tool by its middle with its working point at `target`.
@@ -89,7 +79,7 @@ bool measure(GameSession& game) {
 bool swipeToStyle(GameSession& game, int style) {
   game.runSeconds(kSweepSeconds);
   const auto* picker = GameSession::find<ChooseStyleLayer>();
-  return picker && swipeToPage(game, *picker->getTray(), style);
+  return picker && turnTo(game, *picker->getTray(), style);
 }
 
 bool tapFabric(GameSession& game, int colour) {
@@ -100,7 +90,7 @@ bool tapFabric(GameSession& game, int colour) {
   for (long page = 1; page <= tray.getPageCount(); ++page) {
     for (const Tool* swatch : tray.getTools(page)) {
       if (swatch->getToolBean().targetPath != std::to_string(colour)) continue;
-      if (!swipeToPage(game, tray, page)) return false;
+      if (!turnTo(game, tray, page)) return false;
       game.tap(swatch);
       return true;
     }
