@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float kBuildUpRate = 0.05f;
+constexpr float kSolidRate = 0.05f;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void MyLogic_4_ex::updateIndex(int subFolder, int item) {
 
 void MyLogic_4_s::chooseBrush(ScribbleArmatureNode& canvas) {
   canvas.useBrush(bean->brushPath, brushType());
-  canvas.setBrushSolid(true, kBuildUpRate);
+  canvas.setBrushSolid(true, kSolidRate);
 }
 
 void MyLogic_11::touchEnd(Vec2 point) {

@@ -49,14 +49,14 @@ class MyLogic_4_ex : public Logic_10 {
   virtual void updateIndex(int subFolder, int item);
 };
 
-// Builds its colour up little by little, until it is opaque.
+// Lays dab over dab with its own brush, so that a translucent item builds up until it is opaque.
 class MyLogic_4_s : public MyLogic_4 {
  protected:
   void chooseBrush(ScribbleArmatureNode& canvas) override;
   virtual Scribble::BrushType brushType() const { return Scribble::BrushType::Cover; }
 };
 
-// The same, until it is as translucent as the item's picture.
+// The same, but only until the paint is as translucent as the item's picture.
 class MyLogic_4_s_alpha : public MyLogic_4_s {
  protected:
   Scribble::BrushType brushType() const override { return Scribble::BrushType::Deepen; }
