@@ -1,5 +1,6 @@
 #include "Classes/scene/dressup/DressUpScene.h"
 
+#include "Classes/depends/module/BonePictures.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/ui/ScreenLock.h"
@@ -67,6 +68,15 @@ TEST_F(DressUpTest, SheWearsEitherADressOrATopAndABottom) {
   EXPECT_NE(worn("accessories", 2), "") << "the balloons float behind her";
   ASSERT_TRUE(putOnByTap(*this, "accessories", 2));
   EXPECT_EQ(worn("accessories", 2), "");
+}
+
+TEST_F(DressUpTest, TheWorkshopsSwimsuitGivesWayToADress) {
+  ASSERT_TRUE(showOnBone(*model()->getBone("temp_1"), "content/bikinidesgin/temple/1.png"));
+  ASSERT_TRUE(putOnByTap(*this, "coat", 1));
+  EXPECT_NE(worn("temp"), "");
+  ASSERT_TRUE(putOnByDrag(*this, "dress", 2));
+  EXPECT_EQ(worn("temp"), "");
+  EXPECT_TRUE(putOnByDrag(*this, "dress", 3)) << "its bone is still a target";
 }
 
 TEST_F(DressUpTest, AnIconDroppedBesideHerFliesBackAndAHeldOneCountsAsATap) {
