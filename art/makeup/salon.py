@@ -16,8 +16,9 @@ HORIZON = 110
 
 COUNTER_TOP = 268
 COUNTER_HEIGHT = 500  # Down to the bottom of the tallest screen.
-GRID_SIZE = (184, 580)
-GRID_MARGIN = 50  # The scene sets the grid half this far right of the panel's middle.
+GRID_SIZE = (104, 616)  # One tile wide. The column ends in half a tile, which shows that it scrolls.
+GRID_SHIFT = (25, 5)  # Where the scene sets the grid, from the panel's middle.
+SHELF_SIZE = (132, 580)
 
 
 def _wall():
@@ -95,10 +96,12 @@ def _counter():
 def _layout(counter, board):
     layout = Layout(opening=["in_table", "in_item"])
     layout.image("counter", counter.path, at=(320, COUNTER_TOP - COUNTER_HEIGHT), anchor=BOTTOM)
-    # The tray slides in alone: the counter stays, for it hides where the portrait ends.
+    items = layout.panel("dress_item", size=GRID_SIZE, at=(572 - GRID_SHIFT[0], 604), pin=RIGHT)
+    items.image("shelf", board.path, at=(GRID_SIZE[0] / 2 + GRID_SHIFT[0], GRID_SIZE[1] / 2 + GRID_SHIFT[1]))
+    # The tray comes last, so that a tool in the hand passes over the items. It slides in alone: the counter stays, for
+    # it hides where the portrait ends.
     layout.panel("table", at=(320, 0), anchor=BOTTOM, size=(SCREEN.width, 310))
-    layout.image("dress_item", board.path, at=(646, 610), anchor=RIGHT, pin=RIGHT)
-    away = (GRID_SIZE[0] + 20, 0)
+    away = (SHELF_SIZE[0] + 30, 0)
     layout.clip("in_table").slide_in("table", (0, -560))
     layout.clip("in_item").slide_in("dress_item", away, 0.3)
     layout.clip("out_item").slide_out("dress_item", away)
@@ -106,10 +109,9 @@ def _layout(counter, board):
 
 
 def assets():
-    width, height = GRID_SIZE
+    width, height = SHELF_SIZE
     counter = Picture("content/makeup/counter.png", _counter())
-    shelf = panel(width - GRID_MARGIN, height - 24).at(GRID_MARGIN / 2, 0)
-    ends = group(frangipani().at(GRID_MARGIN / 2, side * (height / 2 - 26), 0.75) for side in (-1, 1))
-    board = Picture("content/makeup/item_panel.png", shelf + ends, Box.centred(width, height))
+    ends = group(frangipani().at(0, side * (height / 2 - 8), 0.75) for side in (-1, 1))
+    board = Picture("content/makeup/item_panel.png", panel(width, height) + ends, Box.centred(width, height).grown(20))
     yield Picture("content/bg/bg_makeup.jpg", _background(), SCREEN)
     yield from (counter, board, _layout(counter, board))

@@ -21,7 +21,7 @@ def _hairs(style, growth=0):
     }[style]
     upper = lashes(LID, count, length + growth * 1.5, width + growth, start)
     if style == 3 or growth:
-        return upper + lashes(LOWER_LID, 5, 14, 3 + growth / 3, 0.5, side=1)
+        return upper + lashes(LOWER_LID, 7, 14, 2.8, 0.42, side=1)
     return upper
 
 
@@ -35,7 +35,7 @@ def false_lashes(style):
 
 def _mascara(style, colour):
     # Later screens draw false lashes over the mascara, so it is fuller than they are and shows around them.
-    return _hairs(style, 4).fill(colour, darker(colour, 0.3), 0.7)
+    return _hairs(style, 3).fill(colour, darker(colour, 0.3), 0.7)
 
 
 def _pictures(category, drawings):
