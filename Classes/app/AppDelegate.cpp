@@ -4,6 +4,7 @@
 
 #include "Classes/bridge/BannerVisibiltyService.h"
 #include "Classes/bridge/RewardManager.h"
+#include "Classes/scene/backspa/BackSpaScene.h"
 #include "Classes/scene/balloon/WaterBalloonScene.h"
 #include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
@@ -32,6 +33,7 @@ void introduceScenes() {
   SceneEnterController& controller = *SceneEnterController::getInstance();
   controller.setFactory(Home, HomeScene::createScene);
   controller.setFactory(Map, MapScene::createScene);
+  controller.setFactory(BackSpa, BackSpaScene::createScene);
   controller.setFactory(MakeUp, MakeUpScene::scene);
   controller.setFactory(Workshop, BikiniDesignScene::createScene);
   controller.setFactory(DressUp, DressUpScene::createScene);

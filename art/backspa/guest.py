@@ -22,7 +22,7 @@ _PILLOW = path(
 def _back(skin):
     side = group(
         glow(70, 312, 60, 22, skin.light, 0.6),
-        taper("M66 330 C50 336 46 360 52 396", 7, 0.3).fill(skin.shade, opacity=0.4).blurred(2.5),
+        glow(42, 366, 14, 52, skin.shade, 0.35, -4),
         glow(184, 304, 54, 22, skin.light, 0.7, -32),
         glow(254, 256, 16, 20, skin.light, 0.6),
         taper("M214 252 Q226 254 234 262", 3, 0.2).fill(skin.ink, opacity=0.7),

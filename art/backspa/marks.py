@@ -4,7 +4,7 @@ The blemishes are rosy and translucent, so that one picture suits all four skins
 """
 
 from art.common.props import BASALT
-from art.kit import PINK, WHITE, Tones, alpha, candy, circle, combined, drop, glow, group, heart, line, path, polar
+from art.kit import PINK, WHITE, Tones, alpha, candy, circle, combined, drop, glow, group, heart, line, mix, path, polar
 from art.kit import radial, rect, scallops, shaded, shine, smooth, sparkle, sphere, taper
 from art.kit.scenery.plants import frangipani
 
@@ -37,12 +37,10 @@ def pop():
 
 
 def scratch():
-    """Three pink lines, as from a kitten."""
-    lines = path("M-16 -11 Q0 -14 14 -9 M-22 0 Q0 -4 22 2 M-14 10 Q2 7 16 12")
+    """A small graze, drawn as the cross of a picture book."""
+    lines = path("M-19 -9 Q2 -3 19 9 M-15 11 Q-2 -2 15 -11")
     return group(
-        glow(0, 0, 32, 24, _ROSY, 0.4),
-        taper(lines, 6.5).fill("#ffd0d0", opacity=0.8),
-        taper(lines, 3.6).fill("#f0587c"),
+        glow(0, 0, 34, 26, _ROSY, 0.5), taper(lines, 9).fill("#ffd8d8", opacity=0.85), taper(lines, 5).fill("#f86888")
     )
 
 
@@ -63,13 +61,10 @@ def plaster():
 
 
 def dollop():
-    """A swirl of ointment."""
-    heap = path(
-        "M4 -44 C8 -32 24 -28 24 -14 C38 -10 42 0 38 8 C54 16 50 36 30 40 C10 45 -10 45 -30 40"
-        " C-50 36 -54 16 -38 8 C-42 -2 -34 -12 -22 -14 C-22 -28 0 -28 4 -44Z"
-    )
-    turns = taper("M-38 8 C-14 24 20 22 38 6 M-22 -14 C-8 -2 12 -4 24 -16", 5).fill(CREAM.shade)
-    return shaded(heap, CREAM, 5, turns).shadowed()
+    """A round of ointment with a curl."""
+    heap = _blob((50, 47, 51, 46, 50, 48, 52, 46)).scaled((1, 0.88))
+    curl = taper(smooth(polar(38 - turn / 19, turn - 120) for turn in range(0, 680, 30)), 7).scaled((1, 0.88))
+    return shaded(heap, CREAM, 5, curl.fill(CREAM.shade) + curl.at(-2, -4).fill(WHITE)).shadowed()
 
 
 def _blob(radii):
@@ -78,7 +73,7 @@ def _blob(radii):
 
 def puddle():
     """Oil that has just been poured."""
-    outline = _blob((56, 48, 54, 42, 56, 52, 58, 42, 50, 44)).scaled((1, 0.86))
+    outline = _blob((58, 56, 48, 52, 58, 52, 48, 56, 60, 52, 45, 50, 55, 50, 52)).scaled((1, 0.86))
     drops = circle(62, 34, 7) + circle(-58, -36, 6)
     return group(
         (outline + drops).fill(radial(alpha(OIL.light, 0.85), (0.7, OIL.base, 0.85), OIL.shade), OIL.shade),
@@ -91,7 +86,7 @@ def rubbed_in(colour):
     """Ointment or oil spread thin, in circles."""
     spiral = smooth(polar(6 + turn / 15, turn) for turn in range(0, 1000, 30))
     return group(
-        glow(0, 0, 96, colour=colour.base, opacity=0.85),
+        glow(0, 0, 96, colour=mix(colour.base, colour.shade, 0.4)),
         taper(spiral, 11, 0.7).fill(colour.light, opacity=0.75),
         (sparkle(*polar(62, angle), size) for angle, size in ((-130, 18), (-20, 14), (100, 12))),
     )

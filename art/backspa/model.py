@@ -8,7 +8,7 @@ from art.backspa import marks
 from art.backspa.guest import guest
 from art.backspa.terrace import MIDDLE
 from art.cast.models import MODELS
-from art.kit import CORAL, PINK, WHITE, Box, Picture, arc, candy, circle, glow, shine, taper
+from art.kit import AQUA, CORAL, WHITE, Box, Picture, arc, candy, circle, glow, shine, taper
 from art.kit.formats import Armature, particle
 
 FOLDER = "content/backspa"
@@ -44,16 +44,16 @@ def _rig():
     bones("scratch_", _SCRATCHES, _picture(f"{_RIG_FOLDER}/scratch.png", marks.scratch().rotated(_SLANT), 92, 84))
     plaster = marks.plaster().rotated(_SLANT).shadowed((0, 2), 1.5)
     bones("band_adis_u", _SCRATCHES, _picture(f"{FOLDER}/band_adis.png", plaster, 104, 84))
-    warmth = glow(0, 3, 64, 39, CORAL, 0.85)
+    warmth = glow(0, 0, 64, 40, CORAL)
     bones("stone_", _STONES, _picture(f"{_RIG_FOLDER}/warmth.png", warmth, 130, 80))
     return rig
 
 
 def _tip_dot():
-    dot = circle(0, 0, 15).fill(candy(PINK), WHITE, 4) + shine(arc(0, 0, 9, 9, 190, 280), 4)
+    dot = circle(0, 0, 15).fill(candy(AQUA), WHITE, 4) + shine(arc(0, 0, 9, 9, 190, 280), 4)
     yield _picture(f"{FOLDER}/tipdot/dot.png", dot.shadowed((0, 2), 2), 52, 52)
     yield _picture(
-        f"{FOLDER}/tipdot/dot_ring.png", circle(0, 0, 30).stroke(PINK, 9) + circle(0, 0, 30).stroke(WHITE, 5), 72, 72
+        f"{FOLDER}/tipdot/dot_ring.png", circle(0, 0, 30).stroke(AQUA, 9) + circle(0, 0, 30).stroke(WHITE, 5), 72, 72
     )
 
 

@@ -128,4 +128,4 @@ def assets():
     yield Picture("content/bg/backspa.jpg", scenery.at(MIDDLE, 0), BACKGROUND)
     # The scene centres it on the design area.
     yield Picture("content/bg/backspa_blanket.png", _cuff(), Box.centred(528, 420, (0, BACKGROUND.centre[1])))
-    yield Picture("content/backspa/table.png", table(256, AQUA, skirt=96))
+    yield Picture("content/backspa/table.png", table(272, AQUA, skirt=96))

@@ -52,7 +52,7 @@ def _ointment():
     tube = path("M0 -116 H14 C26 -112 29 -104 30 -92 L39 -12 H0").symmetric()
     crimps = combined(line((x, -10), (x, -2)) for x in range(-32, 33, 8))
     drawing = group(
-        marks.dollop().at(0, -146, 0.42),
+        shaded("M-10 -130 C-22 -146 -4 -152 4 -164 C18 -152 18 -140 10 -130Z", marks.CREAM, 3),
         barrel(-132, -112, 22, WHITE),
         turned(tube, mint),
         collar(-13, 0, 80, WHITE),

@@ -5,12 +5,17 @@
 
 namespace game {
 
+std::vector<Sprite*> findPictures(const std::string& text) {
+  std::vector<Sprite*> sprites = GameSession::findAll<Sprite>();
+  std::erase_if(sprites, [&](const Sprite* sprite) {
+    return !sprite->isShown() || !sprite->getTexture() || sprite->getTexture()->path().find(text) == text.npos;
+  });
+  return sprites;
+}
+
 Sprite* findPicture(const std::string& text) {
-  for (Sprite* sprite : GameSession::findAll<Sprite>()) {
-    if (sprite->isShown() && sprite->getTexture() && sprite->getTexture()->path().find(text) != text.npos)
-      return sprite;
-  }
-  return nullptr;
+  const std::vector<Sprite*> sprites = findPictures(text);
+  return sprites.empty() ? nullptr : sprites.front();
 }
 
 HBSprite* findByData(const std::string& data) {

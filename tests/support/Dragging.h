@@ -7,6 +7,7 @@ namespace game {
 
 // The sprite in the running scene that shows a picture whose path contains the text; null when none is to be seen.
 Sprite* findPicture(const std::string& text);
+std::vector<Sprite*> findPictures(const std::string& text);
 // The touchable sprite with this data, or null.
 HBSprite* findByData(const std::string& data);
 
