@@ -11,7 +11,10 @@ _POLISH = "highpass 120 equalizer 320 1q -3 equalizer 3200 1q 4 treble 4 6000"
 
 
 class Speaker(NamedTuple):
-    """A pitch in hertz, and the semitones that a stress adds. More `brightness` is younger, more `pace` quicker."""
+    """A pitch in hertz, and the semitones that a stress adds. More `pace` is quicker.
+
+    More `brightness` sounds younger, but a few hundredths are enough: beyond that the vowels get hard to tell apart.
+    """
 
     pitch: float
     swing: float
@@ -34,9 +37,9 @@ class Speaker(NamedTuple):
         return self._replace(pitch=pitch, swing=0.5, pace=1.3).says(syllable)
 
 
-LILY = Speaker(pitch=228, swing=6, brightness=1.09, pace=0.95)
-TAYLOR = Speaker(pitch=244, swing=6.5, brightness=1.13, pace=1)
-SELENA = Speaker(pitch=208, swing=5.5, brightness=1.05, pace=0.91)
-JASMINE = Speaker(pitch=194, swing=6.5, brightness=1.01, pace=0.96)
+LILY = Speaker(pitch=224, swing=6, brightness=1.03, pace=0.95)
+TAYLOR = Speaker(pitch=238, swing=6.5, brightness=1.05, pace=1)
+SELENA = Speaker(pitch=204, swing=5.5, brightness=1.01, pace=0.91)
+JASMINE = Speaker(pitch=190, swing=6.5, brightness=0.98, pace=0.96)
 # Whichever model the child has chosen, one friendly voice guides her through the activities.
-GUIDE = Speaker(pitch=218, swing=6, brightness=1.07, pace=0.92)
+GUIDE = Speaker(pitch=214, swing=6, brightness=1, pace=0.92)

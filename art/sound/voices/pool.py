@@ -6,7 +6,9 @@ from art.sound.studio.speakers import GUIDE, LILY, TAYLOR
 LINES = {
     "cleanpool/cleanpool_start": GUIDE.says("Let's clean the *pool! Pick a *tool, and tidy up the *mess."),
     "cleanpool/cleanpool_decoration1": GUIDE.says("That looks *great!"),
-    "waterballoon/waterballoon_start": GUIDE.says("Drag a balloon to the *faucet, and *hold it there to fill it up!"),
+    "waterballoon/waterballoon_start": GUIDE.says(
+        "Drag a balloon to the *faucet, and *hold it there! Then put it in the *tub."
+    ),
     "waterballoon/waterballon_hey": TAYLOR.exclaims("*Hey, over *here!"),
     "waterballoon/waterballon_ouch_b": TAYLOR.exclaims("*Oh, you *got me!"),
     "waterballoon/waterballon_ouch_g": LILY.exclaims("*Ooh, that's *cold!"),
