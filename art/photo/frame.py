@@ -41,10 +41,12 @@ def _card():
         rect(*WINDOW.grown(3), 22).stroke(tones(GOLD).base, 15),
         rect(*WINDOW.grown(2), 21).stroke(WHITE, 11),
         _spray(PINK).at(46, 44),
-        lettering("Pool Party", 52).at(CARD.width / 2, 742),
+        lettering("Pool Party", 58).at(CARD.width / 2, 66),
+        (plants.frangipani().at(CARD.width / 2 + x, 734, size) for x, size in [(-112, 0.55), (-68, 0.75), (68, 0.75), (112, 0.55)]),
+        plants.hibiscus(CORAL).at(CARD.width / 2, 728, 0.62),
         starfish(36, CORAL).at(62, 706, rotate=-14),
         seashell(30, "#ffc4dc").at(452, 712, rotate=16),
-        (sparkle(*place) for place in [(118, 744, 12), (398, 704, 11), (492, 420, 12), (20, 300, 11)]),
+        (sparkle(*place) for place in [(492, 420, 12), (20, 300, 11)]),
     )
 
 
@@ -57,7 +59,7 @@ def _layout(card, mail):
     board.panel("show_Panel", at=(middle_x, CARD.height - middle_y), size=DESIGN_SIZE, scale=PHOTO_SCALE)
     board.image("card", card.path, at=CARD.centre)
     board.button("show_frame_close", CLOSE, at=(CARD.width - 12, CARD.height - 12))
-    layout.button("btn_mail", mail.path, at=(DESIGN_CENTRE[0], 60))
+    layout.button("btn_mail", mail.path, at=(DESIGN_CENTRE[0], 138))
     layout.veil("flash", WHITE, touchable=False, opacity=0)
 
     arrive = layout.clip("in").fade("flash", 0.9, 0, CLIP_SECONDS).fade("show4_veil", 1, 1, 0.01)

@@ -42,7 +42,7 @@ void GameHelper::delayToDo(float delay, DelayedCalls::Callback callback, const R
 Sprite* GameHelper::takePhoto(const std::vector<Node*>& nodes, Size size, bool fit, Node* parent) {
   const float scale = fit ? std::min(visibleSize().width / size.width, visibleSize().height / size.height) : 1;
   RenderTexture* picture = captureMiddleOfScreen(nodes, size * scale);
-  saveToAlbum(picture);
+  saveToPhotoAlbum(picture);
   if (!picture) return nullptr;
 
   Sprite* photo = createUprightSprite(*picture);
@@ -54,7 +54,7 @@ Sprite* GameHelper::takePhoto(const std::vector<Node*>& nodes, Size size, bool f
   return photo;
 }
 
-void GameHelper::saveToAlbum(RenderTexture* picture) {
+void GameHelper::saveToPhotoAlbum(RenderTexture* picture) {
   if (!picture) return saveDone(false);
   Image image = picture->toImage();
   KMVInternalLibManager::getInstance()->saveToAlbum(&image, saveDone, kAlbum);

@@ -40,7 +40,7 @@ class GameHelper final : public Service<GameHelper> {
   // `size`, centred on `parent` if there is one.
   static Sprite* takePhoto(const std::vector<Node*>& nodes, Size size, bool fit, Node* parent);
   // Saves a picture to the album and tells the player how that went. Null counts as a failure.
-  static void saveToAlbum(RenderTexture* picture);
+  static void saveToPhotoAlbum(RenderTexture* picture);
   static void saveDone(bool saved);
   // Starts a mail with the middle of the screen, as the node draws it. If that cannot be written, an alert says so.
   static void sendEmail(Node* node, Size size, const std::string& subject = "Greetings from the Zorbellas Pool Party!",

@@ -61,7 +61,7 @@ void PhotoCamera::saveImage() {
     shutter->setRemovesWhenFinished(true);
     scene_.addToContentLayer(shutter, kShutterZ);
   }
-  GameHelper::saveToAlbum(picture);
+  GameHelper::saveToPhotoAlbum(picture);
   if (!picture) return;
   takingPhoto = true;
   scene_.runAction(act::after(kDevelopingSeconds, [this, picture] { showTakenPhoto(*picture); }));

@@ -39,12 +39,16 @@ void PhotoFigures::letModelBeDragged() {
   setNeedAdjustPostion(true);
   modelTouchListener = model->addTouchListener();
   modelTouchListener->swallows = true;
-  modelTouchListener->onBegan = [this](const Touch& touch) {
-    return kModelGrip.contains(model->convertToNodeSpace(touch.location));
-  };
-  modelTouchListener->onMoved = [this](const Touch& touch) { model->setPosition(model->getPosition() + touch.delta()); };
-  modelTouchListener->onEnded = [this](const Touch&) { putBack(*model, visibleSize()); };
+  modelTouchListener->onBegan = std::bind_front(&PhotoFigures::onModelTouchBegan, this);
+  modelTouchListener->onMoved = std::bind_front(&PhotoFigures::onModelTouchMoved, this);
+  modelTouchListener->onEnded = std::bind_front(&PhotoFigures::onModelTouchEnded, this);
 }
+
+bool PhotoFigures::onModelTouchBegan(const Touch& touch) const { return kModelGrip.contains(model->convertToNodeSpace(touch.location)); }
+
+void PhotoFigures::onModelTouchMoved(const Touch& touch) { model->setPosition(model->getPosition() + touch.delta()); }
+
+void PhotoFigures::onModelTouchEnded(const Touch&) { putBack(*model, visibleSize()); }
 
 void PhotoFigures::addFriend(Node& stage) {
   friendSprite = HBSprite::create(friendPicture(0));

@@ -22,6 +22,9 @@ class PhotoFigures : PutBack {
  private:
   void addFriend(Node& stage);
   void letModelBeDragged();
+  bool onModelTouchBegan(const Touch& touch) const;
+  void onModelTouchMoved(const Touch& touch);
+  void onModelTouchEnded(const Touch& touch);
 
   RefPtr<Armature> model;
   RefPtr<TouchListener> modelTouchListener;

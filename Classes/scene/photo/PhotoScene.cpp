@@ -83,9 +83,10 @@ void PhotoScene::onFirstEnter() {
   playSound("sound/model/photo/photo_start.mp3");
   showHideButton();
   playTimeline("in");
-  runAction(act::after(kBarPreviewSeconds, [this] {
+  const auto closeParticleBarLater = [this] {
     if (!particleBarOpen) hideParticleButton();
-  }));
+  };
+  runAction(act::after(kBarPreviewSeconds, closeParticleBarLater));
 }
 
 void PhotoScene::onExit() {
@@ -138,10 +139,14 @@ bool PhotoScene::initChooseModelWidget() {
   friendPanel = PopUpPanel(addHiddenPanel(*this, "show_3.csb", kFriendPanelZ));
   Node* backing = findViewByName(friendPanel.layout(), "show3_abs");
   if (!backing) return false;
-  backing->addTouchListener()->onBegan = [this](const Touch&) {
-    hideChooseModelWidget();
-    return true;
-  };
+  TouchListener* friendPanelListener = backing->addTouchListener();
+  friendPanelListener->onBegan = [this](const Touch&) { return onFriendPanelTouch(); };
+  return true;
+}
+
+// Hears the touches beside the board, which also go on to whatever lies there.
+bool PhotoScene::onFriendPanelTouch() {
+  hideChooseModelWidget();
   return true;
 }
 

@@ -28,6 +28,7 @@ class PhotoScene : public Activity<StudioLayer> {
   void initButtons();
 
   bool initChooseModelWidget();
+  bool onFriendPanelTouch();
   void showChooseModelWidget();
   void hideChooseModelWidget() { friendPanel.hide(); }
   void updateFriendBadge();

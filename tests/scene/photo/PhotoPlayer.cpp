@@ -53,6 +53,7 @@ bool toggleEffect(GameSession& game, int number) {
 bool toggleAllEffects(GameSession& game) {
   for (int number = 1; number <= kEffectCount; ++number)
     if (!toggleEffect(game, number)) return false;
+  game.runSeconds(4);
   return true;
 }
 

@@ -19,6 +19,7 @@ bool chooseFriend(GameSession& game, int number);
 bool chooseBackground(GameSession& game, int number);
 // Unfolds the bar if need be, and taps the effect's box.
 bool toggleEffect(GameSession& game, int number);
+// All six, and waits until they are in full swing.
 bool toggleAllEffects(GameSession& game);
 
 // Until the photo is on its card.

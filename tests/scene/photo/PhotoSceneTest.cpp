@@ -56,7 +56,6 @@ TEST_P(PhotoShapes, IsPlayedFromThePuppyToTheMail) {
   press(*this, "show_btn_bg2");
   EXPECT_TRUE(Audio::instance().musicPath().ends_with("photo_bgm2.mp3"));
   ASSERT_TRUE(toggleAllEffects(*this));
-  runSeconds(4);
   shoot("photo/4-effects");
   ASSERT_TRUE(takePhoto(*this));
   shoot("photo/5-card");
@@ -76,7 +75,6 @@ TEST_P(PhotoFiles, ShowFiguresAndEffectsUprightWithoutButtons) {
   constexpr float kSame = 0.002f, kDifferent = 0.01f;
   PhotoScene* booth = enterBooth(*this);
   ASSERT_TRUE(booth && chooseFriend(*this, 2) && toggleAllEffects(*this));
-  runSeconds(2);
   std::vector<Node*> effects;
   for (Node* effect : findAll<ParticleSystem>()) effects.push_back(effect);
   for (Node* moving : findAll<Node>()) {
