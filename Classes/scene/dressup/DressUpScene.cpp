@@ -44,7 +44,7 @@ void DressUpScene::initUI() {
 
 void DressUpScene::onButtonClick(Widget* sender, Widget::TouchEventType type) {
   if (type == Widget::TouchEventType::ENDED && sender->getName() == kNextButton)
-    leave(&SceneEnterController::enterMini1Scene);
+    lockAndLeave(nullptr, &SceneEnterController::enterMini1Scene);
 }
 
 void DressUpScene::initNeedHiddenPanel() {
