@@ -13,6 +13,7 @@ bool ProgressBar::init(Sprite* picture) {
 }
 
 void ProgressBar::draw(Renderer& renderer, const Transform& toTarget) {
+  if (!frame_.texture) return;
   const Vec2 full = frame_.rect.size.extent();
   const Vec2 extent = full * glm::mix(Vec2(1), Vec2(percentage_ / 100), changeRate_);
   const Rect shown((full - extent) * midpoint_, Size(extent));

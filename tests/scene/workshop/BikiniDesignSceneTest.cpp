@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/bridge/RuntimePermissionManager.h"
+#include "Classes/scene/backspa/BackSpaScene.h"
 #include "Classes/scene/common/DressedModel.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
@@ -65,6 +66,7 @@ class WorkshopShapes : public EveryScreenTest {
     touchDown(design({320, 800}));
     for (int dot = 0; dot < 7; ++dot) ASSERT_TRUE(cutToNextDot(*this, 20));
     shoot("workshop/6-cutting");
+    ASSERT_TRUE(find<ParticleSystem>());
     EXPECT_TRUE(isNear(centerOf(find<ParticleSystem>()), centerOf(findNamed("shap")->getChildByTag(5))));
     touchUp();
     EXPECT_FALSE(find<ParticleSystem>());
@@ -114,7 +116,7 @@ TEST_P(WorkshopShapes, LeadsFromTheMapThroughEightStepsToTheBackSpa) {
   EXPECT_EQ(host.alerts(), TextList{"Save Successfully!"});
 
   ASSERT_TRUE(closePhoto(*this) && tapNext(*this));
-  EXPECT_EQ(host.screens().back(), "vekko2.0_noncore_spa_back");
+  EXPECT_TRUE(waitFor<BackSpaScene>());
 }
 
 ON_EVERY_SCREEN(WorkshopShapes);
