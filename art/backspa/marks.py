@@ -4,7 +4,7 @@ The blemishes are rosy and translucent, so that one picture suits all four skins
 """
 
 from art.common.props import BASALT
-from art.kit import PINK, WHITE, Tones, alpha, candy, circle, combined, drop, glow, group, heart, line, mix, path, polar
+from art.kit import PINK, WHITE, Tones, alpha, candy, circle, combined, drop, glow, group, heart, line, path, polar
 from art.kit import radial, rect, scallops, shaded, shine, smooth, sparkle, sphere, taper
 from art.kit.scenery.plants import frangipani
 
@@ -86,7 +86,7 @@ def rubbed_in(colour):
     """Ointment or oil spread thin, in circles."""
     spiral = smooth(polar(6 + turn / 15, turn) for turn in range(0, 1000, 30))
     return group(
-        glow(0, 0, 96, colour=mix(colour.base, colour.shade, 0.4)),
+        glow(0, 0, 96, colour=colour.base),
         taper(spiral, 11, 0.7).fill(colour.light, opacity=0.75),
         (sparkle(*polar(62, angle), size) for angle, size in ((-130, 18), (-20, 14), (100, 12))),
     )

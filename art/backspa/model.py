@@ -36,7 +36,7 @@ def _rig():
             rig.bone(f"{prefix}{number}", picture=picture, centre=(x - _ORIGIN[0], y - _ORIGIN[1]))
 
     bones("model_", [_GUEST_BOX.centre], f"{FOLDER}/model/1.png")
-    oiled, soothed = marks.sheen(120, 126, marks.OIL.light, 9), marks.sheen(60, 60, WHITE, 0)
+    oiled, soothed = marks.sheen(120, 126, marks.OIL.light, 9), marks.sheen(60, 60, CORAL, 3)
     bones("oil_", [_MIDDLE_OF_BACK], _picture(f"{_RIG_FOLDER}/oiled.png", oiled, 260, 260))
     bones("emulsion_", [_RASH], _picture(f"{_RIG_FOLDER}/soothed.png", soothed, 130, 130))
     bones("rash_", [_RASH], _picture(f"{_RIG_FOLDER}/rash.png", marks.rash(), 130, 130))

@@ -52,6 +52,7 @@ Tool* pickUp(GameSession& game, ToolRange which) {
 }
 
 void carryTo(GameSession& game, const Tool& tool, const std::string& bone) {
+  if (!place(bone)) return;
   // A logic judges where a move began, so the tool has to arrive and then stir.
   const Vec2 middle = game.centerOf(place(bone));
   steerTool(game, tool, middle, 1);
