@@ -7,6 +7,7 @@ from art.kit.scenery.water import droplet
 
 NARROW = "content/makeup/brush_narrow.png"
 WIDE = "content/makeup/brush_wide.png"
+SPRAY = "content/makeup/brush_spray.png"
 
 BUBBLES = "particle/makeup_bubbles.plist"
 WATER = "particle/makeup_water.plist"
@@ -22,6 +23,8 @@ def assets():
     # Generous, so that a small child's wobbly stroke still covers a lid or a cheek.
     yield Picture(NARROW, circle(0, 0, 27).fill(WHITE), Box.centred(56, 56))
     yield Picture(WIDE, circle(0, 0, 43).fill(WHITE), Box.centred(88, 88))
+    # Water wipes only a little at each dab, so it has to reach far.
+    yield Picture(SPRAY, circle(0, 0, 95).fill(WHITE), Box.centred(192, 192))
     yield Picture(_DROP, droplet(10))
     yield Picture(_PUFF, glow(0, 0, 32), Box.centred(64, 64))
     rising = dict(direction=(-50, 50), sizes=[0.3, 1, 1], sway=(3, 9), area=(36, 24))

@@ -27,7 +27,7 @@ def _washing():
         logic="MyLogic_2",
         boneName=canvases.GRIME.bone,
         targetPath=looks.GRIME,
-        brushPath=brushes.WIDE,
+        brushPath=brushes.SPRAY,
         particle=brushes.WATER,
         soundLoop="sound/tool/shower.mp3",
     )

@@ -5,6 +5,7 @@
 #include "Classes/scene/balloon/WaterBalloonScene.h"
 #include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
+#include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
@@ -12,6 +13,7 @@
 #include "tests/scene/balloon/BalloonPlayer.h"
 #include "tests/scene/dressup/DressUpPlayer.h"
 #include "tests/scene/hub/HubPlayer.h"
+#include "tests/scene/makeup/MakeUpPlayer.h"
 #include "tests/scene/photo/PhotoPlayer.h"
 #include "tests/scene/pool/PoolPlayer.h"
 
@@ -42,7 +44,11 @@ bool tapModel(GameSession& game) {
 const std::vector<Leg>& legs() {
   static const std::vector<Leg> all = {
       leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
-      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::DressUp)}),
+      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::MakeUp)}),
+      leg<MakeUpScene>(
+          "makeup", &Go::enterMakeupScene,
+          {step("spa", makeup::pamper, 0), step("eyes", makeup::paintEyes, 0),
+           step("lips", makeup::paintCheeksAndLips, 0), step("style", makeup::style, 0), step("next", makeup::finish)}),
       leg<DressUpScene>(
           "dressup", &Go::enterDressScene,
           {step("open", dressup::openCategory, "top"), step("dress", dressup::dress), step("next", dressup::finish)}),
@@ -54,7 +60,11 @@ const std::vector<Leg>& legs() {
       leg<WaterBalloonScene>("balloon", &Go::enterMini2Scene,
                              {step("fill", balloon::fillAndStoreAll), step("throw", balloon::throwAtNextModel),
                               step("fight", balloon::fightToTheEnd), step("answer", balloon::answerDialog, true)}),
-      leg<PhotoScene>("photo", &Go::enterPhotoScene, {step("arrive", photo::settle), step("friend", photo::chooseFriend, 1), step("place", photo::chooseBackground, 3), step("effects", photo::toggleAllEffects), step("take", photo::takePhoto), step("mail", photo::mailPhoto), step("close", photo::closePhoto), step("next", photo::finish)}),
+      leg<PhotoScene>("photo", &Go::enterPhotoScene,
+                      {step("arrive", photo::settle), step("friend", photo::chooseFriend, 1),
+                       step("place", photo::chooseBackground, 3), step("effects", photo::toggleAllEffects),
+                       step("take", photo::takePhoto), step("mail", photo::mailPhoto), step("close", photo::closePhoto),
+                       step("next", photo::finish)}),
   };
   return all;
 }

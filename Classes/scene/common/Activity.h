@@ -43,10 +43,16 @@ class Activity : public Base {
     buttonLayer = UIButtonLayer::create("btn_2.csb", true);
     this->addToUILayer(buttonLayer, zOrder);
   }
-  void leave(SceneEntry entry) { lockAndLeave(buttonLayer, entry); }
+  // The first way out holds. A finger that is still on a finish tool ends its touch as the scene goes.
+  void leave(SceneEntry entry) {
+    if (!std::exchange(leaving_, true)) lockAndLeave(buttonLayer, entry);
+  }
 
   bool firstEnter = true;
   RefPtr<UIButtonLayer> buttonLayer;
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace game

@@ -62,6 +62,8 @@ Node* VideoUnlock::createCelebration(const Node& item) {
 }
 
 void VideoUnlock::showRewardAds(const std::string& rewardId, std::function<void()> onGranted) {
+  // A touch that a scene change cuts short can end as a tap.
+  if (SceneManager::getInstance()->isBetweenScenes()) return;
   if (!KMVInternalLibManager::getInstance()->checkNetworkAvailable())
     return alert("Sorry, the network connection failed.Please check your network settings.");
   pendingId_ = rewardId;

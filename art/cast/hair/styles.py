@@ -5,9 +5,14 @@ from functools import cache
 from art.cast.hair.crowns import CAP, Hair, backing, bangs, hair_tie, parted, side_fringe, tucked, wisp
 from art.cast.hair.curls import coils, ringlet
 from art.cast.hair.locks import fan, lock, plait, sheet
+from art.cast.outline import EAR
 from art.kit import AQUA, GOLD, LIME, PINK, circle, group, path
 
 LONG_BACK = "M0 -300 C110 -300 186 -220 192 -100 C200 0 214 100 196 200 C190 240 180 262 160 280 L0 280"
+
+
+def _cap_above_ears(colour):
+    return CAP.fill(colour.shade).without(EAR.mirrored())
 
 
 def _both_sides(half):
@@ -98,7 +103,7 @@ def curls(colour):
     mane = path("M0 -340 C120 -346 214 -270 226 -150 L176 -110 C150 -176 90 -216 0 -216").symmetric()
     temple = ringlet("M132 -196 C166 -150 178 -100 178 -66", 54, colour)
     back = backing("M0 -330 C130 -340 230 -250 246 -100 C262 20 240 150 190 240 L0 250", colour)
-    return Hair(group(CAP.fill(colour.shade), temple.mirrored(), coils(mane, 30, colour)), _both_sides(lengths), back)
+    return Hair(group(_cap_above_ears(colour), temple.mirrored(), coils(mane, 30, colour)), _both_sides(lengths), back)
 
 
 @cache
@@ -158,7 +163,7 @@ def afro(colour):
         "M0 -366 C150 -366 250 -262 250 -130 C250 -40 210 30 150 56 L140 -60 C132 -150 80 -210 0 -210"
     ).symmetric()
     hairline = path("M0 -340 C130 -340 200 -230 190 -110 L160 -78 C140 -160 80 -212 0 -212").symmetric()
-    return Hair(CAP.fill(colour.shade) + coils(hairline, 21, colour), coils(cloud, 24, colour))
+    return Hair(_cap_above_ears(colour) + coils(hairline, 21, colour), coils(cloud, 24, colour))
 
 
 @cache

@@ -10,7 +10,8 @@ from art.kit import darker, group, heart, mix, path, radial, rect, ribbon, sprea
 from art.makeup import canvases
 from art.makeup.looks.glitter import glitter
 
-BROW_LINE = path("M37 -118 C60 -129 102 -134 132 -105")
+# Every model's own brows lie within a painted one.
+BROW_LINE = path("M37 -118 C60 -130 103 -135 133 -105")
 BRIGHTS = ("#2c6cf0", "#f0348c", "#10b8a8", "#9040e0", "#ffb818", "#ff6c30")
 LASH_LINE = taper(LID.at(0, -1), 5.5, 0.65).fill(LASH)  # Keeps the eye drawn under a light colour.
 EYE_CLOSE_UP = Box(22, -122, 136, 136)
@@ -45,7 +46,7 @@ def _jewelled_brow(colour):
     gems = (
         bead(size, colour).at(*BROW_LINE.point(at, -13)) for at, size in zip(spread(5, 0.25, 0.92), (3, 4, 5.5, 4, 3))
     )
-    return group(brow(BROW_LINE, 12, darker(colour, 0.3)), gems)
+    return group(brow(BROW_LINE, 13.5, darker(colour, 0.3)), gems)
 
 
 def _beside_the_eye(drawing):
@@ -66,7 +67,7 @@ def _grids():
     # The first brow is on every face from the start, so it only deepens her own.
     natural = [
         brow(BROW_LINE, 6, "#5c3020").faded(0.55),
-        *_brows(11, "#40200f", "#d89838", "#b8401c", "#140c14", "#8c7c80"),
+        *_brows(13.5, "#40200f", "#d89838", "#b8401c", "#140c14", "#8c7c80"),
     ]
     plain = ("#f060b0", "#9450e0", "#2ca0f0", "#20c0a0", "#ffb828", "#ff6c48", "#7cd83c", "#58486c")
     blends = (
@@ -84,10 +85,10 @@ def _grids():
         "brow": (canvases.BROWS, natural, BROW_CLOSE_UP),
         "brow_bold": (
             canvases.BROWS,
-            _brows(17, "#6c3414", "#140c14", "#e0a040", "#c04820", "#701c40", "#3c3470"),
+            _brows(18, "#6c3414", "#140c14", "#e0a040", "#c04820", "#701c40", "#3c3470"),
             BROW_CLOSE_UP,
         ),
-        "brow_bright": (canvases.BROWS, _brows(13, *BRIGHTS[1:], BRIGHTS[0]), BROW_CLOSE_UP),
+        "brow_bright": (canvases.BROWS, _brows(14, *BRIGHTS[1:], BRIGHTS[0]), BROW_CLOSE_UP),
         "brow_jewel": (canvases.BROWS, list(map(_jewelled_brow, (VIOLET, PINK, AQUA, GOLD, LIME, RED))), BROW_CLOSE_UP),
         "shadow": (canvases.SHADOW, list(map(_shadow, plain)), EYE_CLOSE_UP),
         "shadow_glitter": (canvases.SHIMMER, [_shimmer(*colours) for colours in blends], EYE_CLOSE_UP),

@@ -1,5 +1,6 @@
 #include "tests/scene/makeup/MakeUpPlayer.h"
 
+#include "Classes/component/effect/MyLogic.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/makeup/MakeUpTray.h"
 #include "tests/support/Dragging.h"
@@ -20,6 +21,9 @@ constexpr Rect kNose{{-10, 0}, {20, 0}};
 
 constexpr Rect kAreaOfPage[] = {kFace, kLeftEye, kNose,   kFace, kEyes, kEyes, kBrowLine, kEyes,
                                 kEyes, kEyes,    kCheeks, kFace, kFace, kLips, kLips};
+
+constexpr float kRowSpacing = 35, kWaterReach = 60;
+constexpr int kFramesPerRinsedRow = 30;
 
 constexpr ToolRange kFirstBlush{11, 2}, kFirstContour{12, 2};
 
@@ -55,8 +59,12 @@ bool applyTool(GameSession& game, ToolRange place) {
   const Tool* tool = reach(game, place);
   if (!tool) return false;
   takeOut(game, *tool);
-  // Foam rinses off only where the water dwells.
-  rub(game, *tool, workArea(place.page), 35, place.page == kWashingPage ? 20 : 8);
+  const Rect area = workArea(place.page);
+  // The water falls to the lower left, and takes its time over the foam.
+  if (tool->getLogic<MyLogic_2>())
+    rub(game, *tool, {area.origin, Size(area.size.extent() + kWaterReach)}, kRowSpacing, kFramesPerRinsedRow);
+  else
+    rub(game, *tool, area, kRowSpacing);
   return true;
 }
 
