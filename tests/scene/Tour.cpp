@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/scene/backspa/BackSpaScene.h"
 #include "Classes/scene/balloon/WaterBalloonScene.h"
 #include "Classes/scene/dressup/DressUpScene.h"
 #include "Classes/scene/home/HomeScene.h"
@@ -10,6 +11,7 @@
 #include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
 #include "Classes/util/Callback.h"
+#include "tests/scene/backspa/BackSpaPlayer.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
 #include "tests/scene/dressup/DressUpPlayer.h"
 #include "tests/scene/hub/HubPlayer.h"
@@ -44,7 +46,11 @@ bool tapModel(GameSession& game) {
 const std::vector<Leg>& legs() {
   static const std::vector<Leg> all = {
       leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
-      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::MakeUp)}),
+      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::BackSpa)}),
+      leg<BackSpaScene>("backspa", &Go::enterSpaScene,
+                        {step("squeeze", backspa::squeezePimples), step("plasters", backspa::coverScratches),
+                         step("ointment", backspa::sootheRash), step("oil", backspa::massageWithOil),
+                         step("stones", backspa::layStones), step("next", backspa::finish)}),
       leg<MakeUpScene>(
           "makeup", &Go::enterMakeupScene,
           {step("spa", makeup::pamper, 0), step("eyes", makeup::paintEyes, 0),
