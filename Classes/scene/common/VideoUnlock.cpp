@@ -58,6 +58,7 @@ Node* VideoUnlock::createCelebration(const Node& item) {
   stars->setDuration(kCelebrationSeconds);
   stars->setRemovesWhenFinished(true);
   stars->setPosition(item.getContentSize().center());
+  stars->setZOrder(kCelebrationZ);  // above a tool's own pictures
   return stars;
 }
 
@@ -76,7 +77,7 @@ bool VideoUnlock::admitItem(GridView* grid, const std::string& rewardCategory, l
   if (!isItemLocked(rewardCategory, rewardIndex)) return true;
   const auto celebrate = [grid, rewardItemNode = WeakPtr<Node>(grid->getItemNode(rewardIndex))] {
     grid->refresh();
-    if (rewardItemNode) rewardItemNode->addChild(createCelebration(*rewardItemNode), kCelebrationZ);
+    if (rewardItemNode) rewardItemNode->addChild(createCelebration(*rewardItemNode));
   };
   showRewardAds(rewardCategory + std::to_string(rewardIndex), whileAlive(grid, celebrate));
   return false;
