@@ -10,6 +10,7 @@
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/scene/pool/CleanPoolScene.h"
+#include "Classes/scene/workshop/BikiniDesignScene.h"
 #include "Classes/util/Callback.h"
 #include "tests/scene/backspa/BackSpaPlayer.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
@@ -18,6 +19,7 @@
 #include "tests/scene/makeup/MakeUpPlayer.h"
 #include "tests/scene/photo/PhotoPlayer.h"
 #include "tests/scene/pool/PoolPlayer.h"
+#include "tests/scene/workshop/WorkshopPlayer.h"
 
 namespace game::tour {
 namespace {
@@ -41,12 +43,22 @@ bool tapModel(GameSession& game) {
   return true;
 }
 
+std::vector<Step> workshopSteps() {
+  using enum workshop::Step;
+  const auto play = [](const char* name, workshop::Step which) {
+    return step(name, workshop::playStep, which, Design{.style = 4, .colour = 2});
+  };
+  return {play("measure", Measure), play("style", Style), play("fabric", Fabric), play("spray", Spray),
+          play("iron", Iron),       play("cut", Cut),     play("sew", Sew),       play("show", Show)};
+}
+
 }  // namespace
 
 const std::vector<Leg>& legs() {
   static const std::vector<Leg> all = {
       leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
-      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::BackSpa)}),
+      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::Workshop)}),
+      leg<BikiniDesignScene>("workshop", &Go::enterBikiniDesignScene, workshopSteps()),
       leg<BackSpaScene>("backspa", &Go::enterSpaScene,
                         {step("squeeze", backspa::squeezePimples), step("plasters", backspa::coverScratches),
                          step("ointment", backspa::sootheRash), step("oil", backspa::massageWithOil),

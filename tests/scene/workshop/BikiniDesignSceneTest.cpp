@@ -76,6 +76,8 @@ class WorkshopShapes : public EveryScreenTest {
   void sewAndLook() {
     runSeconds(0.5f);
     shoot("workshop/7-machine");
+    const Rect needle = find<Armature>()->getDisplay("needle")->getWorldBounds();
+    EXPECT_TRUE(isNear(find<RotateLayer>()->getTargetPos(), {needle.center().x, needle.minY()}, 6));
     ASSERT_TRUE(startMachine(*this) && steer(*this, 3) && steerAstray(*this));
     runSeconds(0.5f);
     shoot("workshop/7-oops");
