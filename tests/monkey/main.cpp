@@ -44,7 +44,12 @@ class Monkey : public GameSession {
   // With one asset emptied the game may do anything but crash or keep quiet about it.
   std::string playWithout(const std::string& asset, const tour::Leg& leg) {
     const fs::path copy = scratchFolder() + "assets";
-    fs::copy(files().assetRoot(), copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(files().assetRoot())) {
+      if (entry.is_directory()) continue;
+      const fs::path link = copy / entry.path().lexically_relative(files().assetRoot());
+      fs::create_directories(link.parent_path());
+      fs::create_symlink(fs::absolute(entry.path()), link);
+    }
     fs::remove(copy / asset);
     std::ofstream(copy / asset).flush();
     files().setAssetRoot(copy);

@@ -44,7 +44,7 @@ bool paintItem(GameSession& game, ToolRange place, long index) {
 
 bool awaitTray(GameSession& game) {
   const auto* scene = game.waitFor<MakeUpScene>();
-  if (!scene) return false;
+  if (!scene || scene->getTray()->getPages().empty()) return false;
   const ToolPageControl& tray = *scene->getTray();
   game.runFrames();
   return game.runUntil([&] { return std::abs(tray.getPages()[tray.getCurPageIndex() - 1]->getPosition().x) < 1; });
