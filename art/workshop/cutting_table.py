@@ -56,11 +56,11 @@ def _pincushion():
 
 def cutting_table():
     """Seen from above, with the sewing things pushed to its ends."""
-    buttons = ((236, 24), (282, -6), (330, 30), (300, 880), (346, 912), (250, 1060), (420, -150))
+    buttons = ((236, 24), (282, -6), (330, 30), (300, 880), (346, 912), (250, 1060), (300, -160))
     things = (
         scissors().at(520, 900, 1.5, -52),
         _pincushion().at(110, 890, rotate=-12),
-        tape(path("M560 -60 C480 -20 440 -110 360 -80 S200 -60 150 -130")) + tape_case(48).at(570, -84),
+        tape(path("M410 -56 C350 -30 310 -100 250 -76 S150 -50 110 -96")) + tape_case(40).at(424, -80),
         spool(AQUA).at(440, 40, 1.3, 70),
         spool(VIOLET).at(40, -70, 1.5, -20),
         spool(GOLD).at(110, 1090, 1.5, 30),

@@ -81,7 +81,7 @@ def _scales():
 
 def _waves():
     wave = path("M0 0 q11 -9 22 0 t22 0 t22 0 t22 0")
-    colours = (WHITE, "#ff6ca4", WHITE, "#30c8d8")
+    colours = ("#fff0b0", "#ff94a0", "#fff0b0", "#ffa830")
     return group(wave.at(0, 11 + row * 22).stroke(colour, 8) for row, colour in enumerate(colours))
 
 

@@ -187,6 +187,7 @@ def laid_out(pattern, dots):
 
 def _cutting_line(outline, trimmings):
     return group(
+        outline.stroke(SHADOW, 24, 0.4).blurred(7).without(outline),
         inner_shade(outline, SHADOW + "48", 6),
         trimmings,
         outline.stroke(WHITE, 8),
