@@ -16,6 +16,9 @@
 namespace game::makeup {
 namespace {
 
+// The part of the screen that is compared.
+constexpr Rect kHead{{140, 300}, {360, 490}};
+
 // Counts the pixels that differ enough for a child to see.
 struct Change {
   int inside = 0, outside = 0;
@@ -28,7 +31,7 @@ struct Change {
       for (int column = 0; column < before.width(); ++column) {
         const Color old = oldRow[column], now = newRow[column];
         const int most = std::max({abs(old.r - now.r), abs(old.g - now.g), abs(old.b - now.b)});
-        if (most > tolerance) ++(area.contains(Vec2(column, before.height() - row)) ? inside : outside);
+        if (most > tolerance) ++(area.contains(kHead.origin + Vec2(column, before.height() - row)) ? inside : outside);
       }
     }
   }
@@ -42,9 +45,12 @@ Rect grown(const Rect& area, float by) {
 }
 
 Image pictureOf(Node* node) {
-  RenderTexture* picture = RenderTexture::create(visibleSize());
+  RenderTexture* picture = RenderTexture::create(kHead.size);
+  const Vec2 position = node->getPosition();
   picture->clear(kWhite);
+  node->setPosition(position - kHead.origin);
   picture->capture(node);
+  node->setPosition(position);
   return picture->toImage();
 }
 
