@@ -11,7 +11,9 @@ function(add_floor name folder)
   target_precompile_headers(${name}-code PRIVATE ${COMMON_HEADERS})
   target_link_libraries(${name}-code PRIVATE ${ARGN})
   add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}-code> ${LAST_FLOOR} ${ARGN})
+  # CMake counts the precompiled header among the objects.
+  set(objects "$<FILTER:$<TARGET_OBJECTS:${name}-code>,INCLUDE,[.]o$>")
+  target_link_libraries(${name} INTERFACE ${objects} ${LAST_FLOOR} ${ARGN})
   set(LAST_FLOOR ${name} PARENT_SCOPE)
 endfunction()
 
