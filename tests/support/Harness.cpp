@@ -171,6 +171,26 @@ std::string Harness::writePicture(const std::string& name, Size size, Color colo
   return writePicture(name, Image(size.width, size.height, color));
 }
 
+bool Harness::spoilAsset(const std::string& name, Damage damage) {
+  const fs::path original = findAssetRoot(), copy = scratch_ + "assets";
+  const std::optional<std::string> bytes = readFile(original / name);
+  if (!bytes) return false;
+  fs::remove_all(copy);
+  fs::create_directory(copy);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(original)) {
+    const fs::path twin = copy / entry.path().lexically_relative(original);
+    if (entry.is_directory())
+      fs::create_directory(twin);
+    else
+      fs::create_symlink(entry.path(), twin);
+  }
+  fs::remove(copy / name);
+  if (damage != Damage::Missing)
+    writeFile("assets/" + name, bytes->substr(0, damage == Damage::Half ? bytes->size() / 2 : 0));
+  files().setAssetRoot(copy);
+  return true;
+}
+
 int Harness::timesLogged(const std::string& text) const {
   return std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; });
 }

@@ -39,7 +39,8 @@ class Harness {
   // Moves the finger that is down in a straight line, one step a frame.
   void slideTo(Vec2 location, int frames = 12, int finger = 0);
   void drag(Vec2 from, Vec2 to, int frames = 12);
-  static Vec2 centerOf(const Node* node) { return node->getWorldBounds().center(); }
+  // That there is no node is a failed assertion.
+  static Vec2 centerOf(const Node* node) { return verify(node) ? node->getWorldBounds().center() : Vec2(0, 0); }
 
   Image screenshot();
   Color pixelAt(Vec2 location);
@@ -51,6 +52,9 @@ class Harness {
   std::string writeFile(const std::string& name, const std::string& bytes);
   std::string writePicture(const std::string& name, const Image& image);
   std::string writePicture(const std::string& name, Size size, Color color);
+  // Replaces the assets by a copy in which one file is damaged. False when there is no such file.
+  enum class Damage { Empty, Half, Missing };
+  [[nodiscard]] bool spoilAsset(const std::string& name, Damage damage);
   // Ends with a slash.
   const std::string& scratchFolder() const { return scratch_; }
 
