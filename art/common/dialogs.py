@@ -86,7 +86,7 @@ def dialog_layout(panel_picture, titles, yes=f"{FOLDER}/yes.png", no=f"{FOLDER}/
     layout.veil("popup_1", VEIL)
     board = layout.image("popup_1_abs", panel_picture, at=DESIGN_CENTRE)
     middle_x, middle_y = PANEL_BOX.width / 2, PANEL_BOX.height / 2
-    # The game hides the wrong title only as this clip starts, so until then neither may show.
+    # The game plays this once the board has landed.
     standby = layout.clip("standby")
     for name, picture in titles.items():
         board.image(name, picture, at=(middle_x, middle_y + 26))

@@ -32,8 +32,10 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
   if (stack_.empty()) return;
-  keepForFrame(stack_.back());
+  const RefPtr<Scene> popped = stack_.back();
   stack_.pop_back();
+  // One that is on stage retires when it leaves it. A covered one has left already.
+  popped->isOnStage() ? keepForFrame(popped) : retire(popped);
 }
 
 bool Director::isFading() const { return dynamic_cast<FadeTransition*>(running_.get()) != nullptr; }

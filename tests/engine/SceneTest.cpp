@@ -57,6 +57,14 @@ TEST_F(SceneTest, CoveringPausesWhileReplacingAndPoppingCancel) {
   director().replaceScene(b);
   EXPECT_EQ(diaryAfter(1), "-a +b !b ");
   EXPECT_EQ(a->getActionCount(), 0);
+
+  b->runAction(act::delay(1));
+  director().pushScene(a);
+  runFrames();
+  director().popScene();
+  director().replaceScene(scene("c"));
+  EXPECT_EQ(diaryAfter(1), "-b +a !a -a +c !c ");
+  EXPECT_EQ(b->getActionCount(), 0) << "replaced while it was covered";
   director().popScene();
   runFrames();
   EXPECT_TRUE(director().isQuitting());

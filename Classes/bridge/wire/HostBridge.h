@@ -15,7 +15,8 @@ struct HostMethod {
   const char* name;
   const char* descriptor;
   const char* lookupFailure;
-  // Logged by a call that has no host method to go to. A text that starts with "::" follows the bridge's name.
+  // Logged by a call that has no host method to go to. In a row that several bridges share it starts with "::", and
+  // follows the bridge's name.
   const char* callFailure = nullptr;
   // The operation's name, for the methods that leave a trace line before they are called.
   const char* trace = nullptr;

@@ -6,13 +6,12 @@ namespace game {
 namespace {
 
 constexpr HostMethod kRequest{"requestRuntimePermissions", "(IJ)V", "get MethodRequestPermissons id Failed!",
-                              "::requestRuntimePermissions() failed!", "requestRuntimePermissions"};
+                              "RuntimePermissionJNI::requestRuntimePermissions() failed!", "requestRuntimePermissions"};
 
 }  // namespace
 
 RuntimePermissionJNI::RuntimePermissionJNI()
     : HostBridge({
-          .bridge = "RuntimePermissionJNI",
           .sourceFile = __FILE__,
           .greeting = "bool RuntimePermissionJNI::init(JNIEnv*, jobject)",
           .classFailure = "get PermissionJNI class Failed!",

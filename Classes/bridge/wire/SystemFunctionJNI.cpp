@@ -4,13 +4,15 @@ namespace game {
 namespace {
 
 constexpr HostMethod kIsTablet{"isTablet", "()Z", "get MethodIsTableAvailable id Failed!",
-                               "::isTabletAvailable() failed!"};
-constexpr HostMethod kRateUs{"rateUs", "()V", "get MethodRateUs id Failed!", "::rateUs() failed!", "rateUs"};
+                               "SystemFunctionJNI::isTabletAvailable() failed!"};
+constexpr HostMethod kRateUs{"rateUs", "()V", "get MethodRateUs id Failed!", "SystemFunctionJNI::rateUs() failed!",
+                             "rateUs"};
 constexpr HostMethod kSendEmail{"sendMailByIntent", kTakesTwoTexts, "get MethodSendEmail id Failed!",
-                                "::sendEmail() failed!"};
-constexpr HostMethod kEndSession{"endSession", "()V", "get MethodEndSession id Failed!", "::endSession() failed!",
-                                 "endSession"};
-constexpr HostMethod kHasRated{"isRate", "()Z", "get MethodHasRated id Failed!", "::hasRated() failed!"};
+                                "SystemFunctionJNI::sendEmail() failed!"};
+constexpr HostMethod kEndSession{"endSession", "()V", "get MethodEndSession id Failed!",
+                                 "SystemFunctionJNI::endSession() failed!", "endSession"};
+constexpr HostMethod kHasRated{"isRate", "()Z", "get MethodHasRated id Failed!",
+                               "SystemFunctionJNI::hasRated() failed!"};
 
 }  // namespace
 

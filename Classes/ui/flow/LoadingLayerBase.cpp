@@ -21,8 +21,18 @@ AdsManager& ads() { return *AdsManager::getInstance(); }
 RefPtr<LoadingLayerBase>& LoadingLayerBase::_adInstance = lasting<RefPtr<LoadingLayerBase>>();
 
 bool LoadingLayerBase::init() {
-  _adInstance = this;
+  const RefPtr<LoadingLayerBase> previous = std::exchange(_adInstance, this);
+  if (previous && manager().isShowRewardingAds()) takeOverVideo(*previous);
   return true;
+}
+
+// A scene change has overtaken a video. Its presenter is about to die, and no loading scene leaves until someone has
+// heard the video end.
+void LoadingLayerBase::takeOverVideo(LoadingLayerBase& previous) {
+  registerAdsCallback();
+  if (!previous.timers().has(kRewardCheckKey)) return;
+  previous.timers().cancel(kRewardCheckKey);
+  onAdsCollapsed(ADS_TYPE_REWARDED);
 }
 
 void LoadingLayerBase::showAd(ADS_TYPE type, bool) {

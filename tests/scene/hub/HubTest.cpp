@@ -27,7 +27,12 @@ TEST_P(HubTour, FromLaunchToTheMapAndBackHome) {
   shoot("hub/2-loading");
 
   ASSERT_TRUE(waitFor<HomeScene>());
-  hub::tapModel(*this, 1);
+  // Two corners of Lily's area, which travels with the design area as she does.
+  tap(design({320, 395}));
+  EXPECT_TRUE(findNamed("model_1")->isVisible());
+  hub::tapModel(*this, 4);
+  tap(design({80, 395}));
+  EXPECT_TRUE(findNamed("model_1")->isVisible());
   hub::tapModel(*this, 3);
   runSeconds(3);
   shoot("hub/3-home");
@@ -63,6 +68,10 @@ TEST_F(HubTest, EachGuestLeadsToHerActivityButNotAfterAScroll) {
   const Vec2 guest = hub::scrollTo(*this, Guest::Pool);
   drag(guest, guest + Vec2(45, 0), 30);
   EXPECT_EQ(ScreenLock::count(), 0);
+  drag(guest + Vec2(45, 0), guest + Vec2(20, 0), 30);
+  EXPECT_EQ(ScreenLock::count(), 1) << "a wobbly finger still taps";
+  ASSERT_TRUE(waitFor<LoadingScene>());
+  goTo(&Go::enterMapScene);
 
   const char* const tags[] = {"core_photo",
                               "minigame_waterballoonfight",
@@ -111,6 +120,28 @@ TEST_F(HubTest, TheQuitDialogOpensOnceAndTakesOnlyItsFirstAnswer) {
   pressBack();
   hub::answerDialog(*this, true);
   EXPECT_TRUE(director().isQuitting()) << "the destroyed dialog still counted as open";
+}
+
+TEST_F(HubTest, ASceneChangeRemovesADialogUnanswered) {
+  ASSERT_TRUE(enter<MapScene>(&Go::enterMapScene));
+  pressBack();
+  runSeconds(1);
+  tapNamed("popup_btn_yes");
+  goTo(&Go::enterMapScene);
+  EXPECT_FALSE(PopDialog::getOpenDialog());
+  EXPECT_TRUE(waitFor<MapScene>()) << "the answer that was under way led home";
+}
+
+TEST_F(HubTest, TheMapsListOffersMoreGamesAndRatingButNoMap) {
+  ASSERT_TRUE(enter<MapScene>(&Go::enterMapScene));
+  runSeconds(1);
+  tapNamed("public_btn_list");
+  runSeconds(1);
+  EXPECT_FALSE(findNamed("public_btn_map")->isVisible());
+  tapNamed("public_btn_more");
+  tapNamed("public_btn_rate");
+  EXPECT_EQ(host.timesCalled("MoreGames.show"), 1);
+  EXPECT_EQ(host.timesCalled("SystemFunction.rateUs"), 1);
 }
 
 TEST_F(HubTest, TheSoundSwitchIsRememberedByTheNextScene) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Classes/bridge/RewardManager.h"
 #include "Classes/scene/home/HomeScene.h"
 #include "Classes/scene/map/MapScene.h"
@@ -149,6 +151,20 @@ TEST_F(LoadingTest, AChangeFromUnderACoverTakesTheCoveredSceneAlong) {
   EXPECT_EQ(home, nullptr);
 }
 
+TEST_F(LoadingTest, AChangeThatOvertakesAVideoWaitsForItsEndAndNoLonger) {
+  host.adSeconds = 4;
+  // The second change comes while the presenter is waiting for a late reward.
+  for (const auto& [video, changeAfter] : {std::pair(Video::Rewards, 0.5f), {Video::ClosesWithoutReward, 4.5f}}) {
+    host.video = video;
+    askForTaylor();
+    runSeconds(changeAfter);
+    goTo(&Go::enterMapScene);
+    runSeconds(3);
+    EXPECT_TRUE(find<LoadingScene>()) << changeAfter;
+    ASSERT_TRUE(waitFor<MapScene>(5)) << changeAfter;
+  }
+}
+
 TEST_F(LoadingTest, ACloseCallReplacesTheChangeOnceThePicturesAreLoaded) {
   launch();
   SceneManager& manager = *SceneManager::getInstance();
@@ -157,8 +173,12 @@ TEST_F(LoadingTest, ACloseCallReplacesTheChangeOnceThePicturesAreLoaded) {
   manager.pushLoaing(LoadingLayerBase::create());
   LoadingScene* scene = waitFor<LoadingScene>();
   ASSERT_TRUE(scene);
+  manager.setLoadingMaxTime(std::numeric_limits<float>::max());
   scene->loadRes("content/bg/bg_home.jpg");
-  runSeconds(6);
+  // The picture is decoded by the real clock, so frames must not race ahead of it.
+  const auto isCalled = [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(2)), calls > 0; };
+  EXPECT_TRUE(runUntil(isCalled, 120));
+  runSeconds(1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(find<LoadingScene>(), scene);
 }

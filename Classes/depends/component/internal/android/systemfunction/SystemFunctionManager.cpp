@@ -4,21 +4,22 @@ namespace game {
 namespace {
 
 constexpr HostMethod kSendEmail{"sendMailByIntent", kTakesTwoTexts, "get Method SendEmail id Failed!",
-                                "::sendEmail() failed!"};
+                                "SystemFunctionManager::sendEmail() failed!"};
 constexpr HostMethod kShowMoreGame{"showMoreGame", "()V", "get Method ShowMoreGame id Failed!",
-                                   "::showMoreGame() failed!"};
+                                   "SystemFunctionManager::showMoreGame() failed!"};
 constexpr HostMethod kGoToMarket{"go2MarketDetail", kTakesText, "get MethodGo2MarketDetail id Failed!",
-                                 "::Go2MarketDetail() failed!"};
-constexpr HostMethod kRating{"rating", "()V", "get MethodRating id Failed!", "::rating() failed!"};
-constexpr HostMethod kContactUs{"contactUs", "()V", "get MethodContactUs id Failed!", "::ContactUs() failed!"};
+                                 "SystemFunctionManager::Go2MarketDetail() failed!"};
+constexpr HostMethod kRating{"rating", "()V", "get MethodRating id Failed!", "SystemFunctionManager::rating() failed!"};
+constexpr HostMethod kContactUs{"contactUs", "()V", "get MethodContactUs id Failed!",
+                                "SystemFunctionManager::ContactUs() failed!"};
 constexpr HostMethod kSendEmailAndAssetPic{"sendEmailAndAssetPic", kTakesThreeTexts,
                                            "get MethodSendEmailAndAssetPic id Failed!",
-                                           "::sendEmailAndAssetPic() failed!"};
+                                           "SystemFunctionManager::sendEmailAndAssetPic() failed!"};
 constexpr HostMethod kIsTablet{"isTabletAvailable", "()Z", "get MethodIsTableAvailable id Failed!",
-                               "::isTabletAvailable() failed!"};
-constexpr HostMethod kRateUs{"rating", "()V", "get MethodRateUs id Failed!", "::rateUs() failed!"};
-constexpr HostMethod kNewsBlast{"newsBlast", "()V", "get MethodNewsBlast id Failed!", "::doNewsBlast() failed!",
-                                "doNewsBlast"};
+                               "SystemFunctionManager::isTabletAvailable() failed!"};
+constexpr HostMethod kRateUs{"rating", "()V", "get MethodRateUs id Failed!", "SystemFunctionManager::rateUs() failed!"};
+constexpr HostMethod kNewsBlast{"newsBlast", "()V", "get MethodNewsBlast id Failed!",
+                                "SystemFunctionManager::doNewsBlast() failed!", "doNewsBlast"};
 
 }  // namespace
 
