@@ -27,6 +27,7 @@ void RewardManager::initReward(const std::string& path) {
   if (!products_.empty()) logInfo("old reward information will be cleared.");
   products_.clear();
   if (const CSVParse* table = CSVParse::create(path)) {
+    table->reportIfCutOff(path);
     csvParse(table);
   } else {
     logError("csv file has some problems.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/util/StringHelper.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace game {
@@ -28,6 +29,10 @@ bool CSVParse::loadFile(const std::string& path) {
     if (!line.empty()) rows_.push_back(split(line));
   }
   return true;
+}
+
+void CSVParse::reportIfCutOff(const std::string& path) const {
+  if (!rows_.empty() && rows_.back().size() < rows_.front().size()) logBadAsset(path, "its last row is cut off");
 }
 
 const char* CSVParse::getData(unsigned row, unsigned column) const {

@@ -18,6 +18,9 @@ class CSVParse : public Ref {
   // Appends the file's rows.
   bool loadFile(const std::string& path);
 
+  // Logs `path` as damaged when the last row is shorter than the header. For tables whose rows are all written out.
+  void reportIfCutOff(const std::string& path) const;
+
   // The header counts, so the data rows run from 1 to getRows() - 1.
   unsigned getRows() const { return static_cast<unsigned>(rows_.size()); }
   // The texts belong to the table.

@@ -61,7 +61,7 @@ class Armature : public Node {
   void placeDisplays();
   void measure();
 
-  std::shared_ptr<const ArmatureData> data_;
+  std::shared_ptr<const ArmatureData> data_ = std::make_shared<ArmatureData>();  // a blank one has no movements
   std::vector<RefPtr<Bone>> bones_, drawOrder_;
   std::optional<Playhead> playhead_;
   bool startIsDue_ = false;

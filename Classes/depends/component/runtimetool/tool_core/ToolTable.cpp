@@ -50,6 +50,7 @@ void loadToolTable(const std::string& path, ToolPageControl& tray, Node* model,
                    const std::function<void(Tool*)>& toolAdded) {
   const CSVParse* table = CSVParse::create(path);
   if (!table) return;
+  table->reportIfCutOff(path);
   for (Row row{*table, 1}; row.number < table->getRows(); ++row.number) {
     Tool* tool = createTool(row, model);
     if (!tool) continue;
