@@ -67,9 +67,8 @@ class Character:
 
     def eyelids(self):
         """Her closed eyes, to be shown over the piece "head" for a blink."""
-        lids = head.closed_eyes(self.model, made_up=True)
-        above = group(head.front_hair(self.model, self.hairstyle), self.on_head)
-        return self.body.on_head(lids + above.masked(lids.silhouette()))
+        hair = group(head.front_hair(self.model, self.hairstyle), self.on_head)
+        return self.body.on_head(head.closed_eyes(self.model, made_up=True, hair=hair))
 
     def skeleton(self, scale=1, offset=(0, 0)):
         """A skeleton without clips: a bone for each piece, and the hidden bone "eyelids" for blinks."""

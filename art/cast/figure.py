@@ -11,7 +11,7 @@ from art.cast.character import dressed_pieces
 from art.cast.items.catalogue import item_path
 from art.cast.models import MODELS
 from art.cast.pose import HAND_ON_HIP
-from art.kit import Box, Drawing, Matrix, Picture, group
+from art.kit import Box, Drawing, Matrix, Picture, alpha, group, mix
 from art.kit.formats import Armature, wave
 
 BODY = Body(HAND_ON_HIP)
@@ -43,6 +43,7 @@ _RENDERED_MAKEUP = {"eye_shadow": (5, 9), "make": (3, 2)}
 
 _BLANK = Picture(f"{FOLDER}/blank.png", Drawing(), Box.centred(2, 2))
 _EYES_BOX = Box(-38, -264, 76, 32)
+_FINENESS = 1.5  # Pixels to the point. At 1 her face would blur as she sways between pixels.
 _IDLE_SECONDS, _SWAY_DEGREES, _BREATH = 6.4, 0.45, 0.003
 _ROOT_BONE = "figure"
 
@@ -51,15 +52,25 @@ def _on_head(point):
     return Matrix.placing(*HEAD_ORIGIN, HEAD_SCALE).apply(point)
 
 
+def _fresh_faced(model):
+    """At the figure's size a bare face looks wan, so her lashes and her own colouring are heightened."""
+    look = model.look
+    return model._replace(
+        look=look._replace(lips=mix(model.lips.base, look.lips, 0.55), lids=alpha(model.skin.shade, 0.6))
+    )
+
+
 def body_picture(model):
-    """She stands in her sportswear, without makeup and with her hair drawn back."""
+    """She stands in her sportswear, with her hair drawn back."""
     below, forearms = dressed_pieces(BODY, model)
-    drawing = group((piece.drawing for piece in below + forearms), BODY.on_head(head.bare_head(model)))
-    return Picture(f"{ROOT}/model/model{model.number}_1.png", drawing, BODY_BOX)
+    face = BODY.on_head(head.bare_head(_fresh_faced(model), made_up=True))
+    drawing = group((piece.drawing for piece in below + forearms), face)
+    return Picture(f"{ROOT}/model/model{model.number}_1.png", drawing, BODY_BOX, _FINENESS)
 
 
 def _blink_picture(model):
-    return Picture(f"{ROOT}/model/f_close_eye{model.number}.png", BODY.on_head(head.closed_eyes(model)), _EYES_BOX)
+    lids = head.closed_eyes(_fresh_faced(model), made_up=True)
+    return Picture(f"{ROOT}/model/f_close_eye{model.number}.png", BODY.on_head(lids), _EYES_BOX, _FINENESS)
 
 
 def _add(rig, name, at, picture=_BLANK, **keys):
@@ -81,7 +92,7 @@ def _add_face(rig):
     for name, centre in _RENDERED_MAKEUP.items():
         _add(rig, name, _on_head(centre))
     _add(rig, "f_brow", _on_head(boxes.BROWS.centre), item_path("brow", 1), scale=HEAD_SCALE)
-    _add(rig, "f_close_eye1", _EYES_BOX.centre, f"{ROOT}/model/f_close_eye1.png")
+    _add(rig, "f_close_eye1", _EYES_BOX.centre, f"{ROOT}/model/f_close_eye1.png", scale=1 / _FINENESS)
 
 
 def _add_finery(rig):
@@ -119,7 +130,7 @@ def armature():
     rig.bone(_ROOT_BONE, (0, FLOOR))
     for category in ("accessories", "coat"):
         _add(rig, f"{category}_2", CENTRES[category])
-    _add(rig, "f_model", BODY_BOX.centre, f"{ROOT}/model/model1_1.png")
+    _add(rig, "f_model", BODY_BOX.centre, f"{ROOT}/model/model1_1.png", scale=1 / _FINENESS)
     for add in (_add_clothes, _add_face, _add_finery, _add_drop_targets, _add_idle):
         add(rig)
     return rig

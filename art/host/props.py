@@ -1,12 +1,11 @@
 """Things that appear on several of the host's cards."""
 
 from art.cast.head import back_hair, face, front_hair
+from art.cast.items.trinkets import bow
 from art.cast.outline import BUST
-from art.kit import GOLD, SHADOW, VIOLET, WHITE, Box, alpha, circle, group, lighter, linear, metal, path, pattern
+from art.kit import GOLD, SHADOW, VIOLET, WHITE, Box, alpha, circle, group, lighter, linear, metal, pattern
 from art.kit import radial, rect, shaded, shine, star, tones
 from art.kit.controls import PEARL
-
-BOW_LOOP = path("M0 0 C14 -44 66 -62 68 -28 C69 -6 34 2 0 0Z")
 
 
 def gold_star(radius):
@@ -29,10 +28,8 @@ def gift_box():
 
 def gift_lid():
     """The lid and bow of a present, resting on the origin."""
-    loop = shaded(BOW_LOOP, GOLD) + path("M8 -5 C22 -24 46 -34 48 -22 C48 -12 26 -6 8 -5Z").fill(tones(GOLD).shade)
-    bow = loop.mirrored() + shaded(rect(-14, -18, 28, 24, 10), GOLD)
     lid = _wrapped(Box(-80, -32, 160, 34), 8) + shine("M-72 -24 Q-50 -28 -24 -25", 4)
-    return lid.shadowed((0, 3), 2) + bow.at(0, -32)
+    return lid.shadowed((0, 3), 2) + bow(GOLD, 0.28, 124).at(0, -44)
 
 
 def medallion(model, colour, radius):

@@ -8,13 +8,14 @@ from art.kit import text, tones
 from art.kit.controls import round_button
 from art.kit.formats import BOTTOM, tween, wave
 from art.kit.formats.layout import DESIGN_CENTRE
+from art.kit.scenery import BACKGROUND
 from art.kit.scenery.furniture import parasol
 from art.kit.scenery.party import balloon_bunch, beach_ball, bunting, confetti, flamingo_float
 from art.kit.scenery.plants import hedge, palm
 from art.kit.scenery.sky import cloud, island, rays, sea, sky
 from art.kit.scenery.water import deck, pool, ripples
 
-SCREEN = Box.centred(720, 1424)
+SCREEN = Box.centred(BACKGROUND.width, BACKGROUND.height)
 HORIZON = -120
 BEAT = 0.9  # How long each number is shown.
 OPENS = 3 * BEAT

@@ -6,11 +6,12 @@ from art.kit import AQUA, CORAL, GOLD, SHADOW, WHITE, Box, Picture, across, circ
 from art.kit import path, pattern, rect, taper, tones
 from art.kit.controls import panel
 from art.kit.formats import BOTTOM, RIGHT, Layout
+from art.kit.scenery import BACKGROUND
 from art.kit.scenery.party import bunting, lantern_string, twinkles
 from art.kit.scenery.plants import frangipani, frond, hibiscus, monstera
 from art.kit.scenery.sky import cloud, sea, sky
 
-SCREEN = Box.centred(720, 1424, (0, 60))
+SCREEN = Box.centred(BACKGROUND.width, BACKGROUND.height, (0, 60))
 ARCH = path("M-268 330 V-110 C-268 -270 -156 -384 0 -384 C156 -384 268 -270 268 -110 V330")
 HORIZON = 110
 
@@ -89,7 +90,9 @@ def _counter():
     """Its long skirt shows only on tall screens, where a garland keeps it from looking bare."""
     swag = path("M0 0 C40 70 140 70 180 0")
     pearls = group(bead(7).at(*point) for point in swag.points(16)) + enamel(heart(90, 84, 22), WHITE)
-    garland = group([pearls.at(x, 0) for x in range(0, 720, 180)], [bow(84, AQUA).at(x, 0) for x in range(0, 721, 180)])
+    garland = group(
+        [pearls.at(x, 0) for x in range(0, 720, 180)], [bow(AQUA, width=84).at(x, 0) for x in range(0, 721, 180)]
+    )
     return (table(COUNTER_HEIGHT, skirt=330) + garland.at(0, 304)).cropped((0, 0, SCREEN.width, COUNTER_HEIGHT))
 
 

@@ -25,7 +25,7 @@ def _display(category, drawing):
 def _wig():
     form = shaded(SLIMMEST_FACE, MANNEQUIN, 14) + EAR.mirrored().fill(MANNEQUIN.base)
     neck = turned(path("M0 -80 H12 C10 -50 16 -34 40 -20 Q20 -12 0 -12").symmetric(), MANNEQUIN)
-    return group(dish(70, PINK), neck, (form + STYLES["waves"](LILY.hair).as_item()).at(0, -96, 0.22))
+    return group(dish(70, PINK), neck, (form + STYLES["waves"](LILY.hair).as_overlay()).at(0, -96, 0.22))
 
 
 def _crown_on_cushion():

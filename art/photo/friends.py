@@ -54,7 +54,7 @@ def friends():
     zuri_wears = outfit("trainers", "daisy flares", "flounce")
     toasting = pose.HOLDING.but(left_arm=pose.ARM_HOLDING._replace(upper=12, lower=152, end=120))
     zuri = Character(ZURI, toasting, zuri_wears, "cheer", on_head=hair_flower(GOLD))
-    ribbon_bow = bow(190, AQUA).at(-90, -280, rotate=-20)
+    ribbon_bow = bow(AQUA, width=190).at(-90, -280, rotate=-20)
     akimbo = pose.Pose(pose.ARM_ON_HIP, pose.ARM_ON_HIP, head=6)
     poppy = Character(POPPY, akimbo, outfit("party pumps", dress="lilac party"), "wink", on_head=ribbon_bow)
     hair_slide = butterfly(170, PINK).at(-130, -220, rotate=-28)

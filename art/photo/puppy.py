@@ -42,7 +42,7 @@ def _head():
         path("M0 18 V23 Q-9 33 -19 23").stroke(NOSE.base, 1.8).mirrored(),
         path("M0 7 C-14 6 -11 17 0 20").symmetric().fill(sphere(NOSE)),
         ear.mirrored(),
-        bow(46, PINK).at(34, -46, rotate=26),
+        bow(PINK, width=46).at(34, -46, rotate=26),
     )
 
 

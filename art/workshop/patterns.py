@@ -3,6 +3,7 @@
 import math
 from typing import NamedTuple
 
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import trims
 from art.kit import GOLD, PINK, RED, SHADOW, WHITE, Picture, combined, group, inner_shade, path, scallops, shaded, taper
 from art.workshop import FOLDER
@@ -61,7 +62,7 @@ def _surfer(place):
         place(path("M118 452 L158 604").mirrored()).stroke(WHITE, 10, cap="butt"),
         trims.binding(place(path("M0 130 V220")), WHITE, 6),
         trims.binding(place(path(bands) + path("M190 168 L149 207").mirrored()), NAVY, 12),
-        trims.bow(WHITE).at(*place(path("M0 464")).point(0), 1.1),
+        bow(WHITE, 1).at(*place(path("M0 464")).point(0), 1.1),
     )
 
 
@@ -92,7 +93,7 @@ def _sailor(place):
         shaded(bib, WHITE, 3, stripes),
         (shaded(place(side), WHITE, 3) for side in (lapel, lapel.flipped())),
         place(path("M87 98 C86 150 56 196 14 224").mirrored()).stroke(NAVY.base, 4),
-        trims.bow(RED, 0.8).at(*place(path("M0 252")).point(0), 1.7),
+        bow(RED, 0.8).at(*place(path("M0 252")).point(0), 1.7),
         trims.binding(place(_both("M0 378 Q56 378 104 367")), WHITE, 13),
         trims.buttons(studs, GOLD, 8),
     )
@@ -105,7 +106,7 @@ def _swim_dress(place):
         trims.frill(place(_both("M0 462 Q70 462 120 442")), WHITE, 16, 20),
         trims.binding(place(_both("M0 350 Q44 350 76 342")), WHITE, 18),
         trims.buttons([place(path(f"M0 {y}")).point(0) for y in (234, 268, 302)], WHITE, 7),
-        trims.bow(WHITE, 0.8).at(*place(path("M-30 350")).point(0), 1.6),
+        bow(WHITE, 0.8).at(*place(path("M-30 350")).point(0), 1.6),
     )
 
 

@@ -8,6 +8,7 @@ from art.cast.body import BUST, CROTCH, RIBS, WAIST
 from art.cast.figure import BODY, SWIMSUIT_BOX
 from art.cast.items.trinkets import blossom
 from art.cast.layers import under_forearms
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import Fabric
 from art.cast.wardrobe.skirts import Skirt
@@ -77,7 +78,7 @@ def surfer(body):
     """A zipped surf shirt and long board shorts."""
     yield from _cuffed_shorts(body, 0.62, WAIST + 8, NAVY, cuts.side_stripes(body, 0.66).stroke(WHITE, 4))
     yield trims.belt(body, WAIST + 8, 8, NAVY)
-    yield trims.bow(WHITE).at(*body.point(0, WAIST + 17), 0.42)
+    yield bow(WHITE, 1).at(*body.point(0, WAIST + 17), 0.42)
     for arm in body.arms:
         yield cuts.sleeve(arm, CHOSEN, 0.7)
         yield trims.cuff(arm, 0.74, NAVY, 2.2, length=0.07)
@@ -129,7 +130,7 @@ def sailor(body):
     for side in (-1, 1):
         half, stripe = (body.posed(shape.scaled((side, 1))) for shape in (lapel, braid))
         yield Fabric(WHITE).sewn(half, details=stripe.stroke(NAVY.base, 1.8), depth=1.4)
-    yield trims.bow(RED, 0.9).at(*body.point(0, -140), 0.62)
+    yield bow(RED, 0.9).at(*body.point(0, -140), 0.62)
 
 
 def swim_dress(body):
@@ -147,7 +148,7 @@ def swim_dress(body):
     yield _bound_neck(body, cuts.SWEETHEART_NECK)
     yield trims.buttons(centre_line(body, -144, -96, 4))
     yield trims.belt(body, WAIST - 7, 10, WHITE)
-    yield trims.bow(WHITE, 0.7).at(*body.point(-14, WAIST + 1), 0.7)
+    yield bow(WHITE, 0.7).at(*body.point(-14, WAIST + 1), 0.7)
 
 
 SUITS = (frills, surfer, racer, skirted, sailor, swim_dress)

@@ -10,7 +10,7 @@ ABOVE_EARS = (0, -46)
 FOREHEAD_SHADOW = "#8c3c2870"
 
 # Lies under the locks of every style, so that no skin shows between them.
-CAP = path("M0 -314 C104 -316 184 -240 181 -130 C182 -98 174 -68 163 -50 L149 -50 C138 -140 84 -198 0 -198").symmetric()
+CAP = path("M0 -314 C104 -316 184 -240 181 -130 C182 -98 174 -68 161 -46 L149 -46 C138 -140 84 -198 0 -198").symmetric()
 
 
 class Hair(NamedTuple):
@@ -25,9 +25,9 @@ class Hair(NamedTuple):
         shadow = self.crown.cropped(face.bounds).silhouette(FOREHEAD_SHADOW).blurred(5).at(1, 7).clipped(face)
         return self.lengths.without(face, EAR.mirrored()) + shadow + self.crown
 
-    def as_item(self):
-        """One drawing that can be laid over any of the four, with the face and the neck cut out."""
-        return self.back.without(BUST, SLIMMEST_FACE, EAR.mirrored()) + self.front(SLIMMEST_FACE)
+    def as_overlay(self, face=SLIMMEST_FACE):
+        """One drawing with the face and the neck cut out. By default it can be laid over any of the four."""
+        return self.back.without(BUST, face, EAR.mirrored()) + self.front(face)
 
 
 def backing(half, colour):

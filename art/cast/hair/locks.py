@@ -115,15 +115,15 @@ def _plait_link(colour):
     return sheet("M-34 -46 C-52 -8 -32 26 16 46", "M-22 -54 C-10 -22 24 2 16 46", colour, (0.5,)).shared()
 
 
-def plait(spine, links, width, colour):
-    """A three-strand braid that thins along a curve and ends in a tuft."""
+def plait(spine, links, width, colour, tuft=True):
+    """A three-strand braid that thins along a curve and, unless it is pinned up, ends in a tuft."""
     spine = as_shape(spine)
-    tuft = group(
+    ends = group(
         lock("M0 -10 C-6 24 -12 48 -34 66", 28, colour, depth=0.3),
         lock("M0 -10 C16 20 28 44 22 74", 28, colour, depth=0.2),
         lock("M0 -14 C4 24 6 56 -8 88", 34, colour),
     )
-    parts = [tuft.at(*spine.point(1), width / 90, spine.angle(1) - 90)]
+    parts = [tuft and ends.at(*spine.point(1), width / 90, spine.angle(1) - 90)]
     for index in reversed(range(links)):
         at = 0.94 * (index / (links - 1)) ** 0.9
         size = width / 80 * (1 - 0.4 * at)

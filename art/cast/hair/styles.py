@@ -108,10 +108,10 @@ def curls(colour):
 
 @cache
 def bob(colour):
-    """A chin-length bob with a full fringe."""
-    crown = parted(colour, 0, "C152 -70 160 40 96 132", "C226 -70 240 90 160 160", 0.27, 0.25)
-    under = fan("M130 -40 C130 40 110 100 62 150", "M190 -100 C216 20 200 130 120 168", 3, colour, (0.6,), 0.25)
-    back = backing("M0 -200 L180 -160 C210 0 190 130 110 152 C70 162 40 150 0 140", colour)
+    """A bob that brushes the shoulders, with a full fringe."""
+    crown = parted(colour, 0, "C152 -70 172 90 112 222", "C228 -70 256 150 184 256", 0.25, 0.2)
+    under = fan("M130 -40 C130 60 116 140 72 212", "M190 -100 C216 40 210 190 136 244", 3, colour, (0.6,), 0.25)
+    back = backing("M0 -200 L180 -160 C210 0 200 190 120 220 L0 220", colour)
     return Hair(crown + bangs(colour), under.mirrored(), back)
 
 

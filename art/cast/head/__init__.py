@@ -7,7 +7,8 @@ neck: `back_hair` goes behind the body, `face` and `front_hair` before it.
 from functools import cache
 from typing import NamedTuple
 
-from art.cast.hair import STYLES, drawn_back
+from art.cast.hair import STYLES
+from art.cast.hair.own import drawn_back
 from art.cast.head import cosmetics, eyes, mouth
 from art.cast.head.bust import bust
 from art.cast.outline import face_outline
@@ -79,14 +80,18 @@ def face(model, expression="smile", made_up=True):
 
 
 @cache
-def closed_eyes(model, made_up=False):
-    """Her closed eyes on soft patches of her skin, which hide the open ones when laid over her face."""
+def closed_eyes(model, made_up=False, hair=None):
+    """Her closed eyes on soft patches, which hide the open ones when laid over her face.
+
+    The patches reach her temples, so they repeat the `hair` that lies there: by default her own, drawn back.
+    """
     patches = _BLINK_PATCH.mirrored().fill(WHITE).blurred(2)
     lids = group(
         skin(model),
         made_up and cosmetics.blush(model.look.cheeks, 0.45),
         eyes.brows(model),
         _eyes(model, ("closed", "closed"), made_up),
+        hair or drawn_back(model).front(face_outline(model)),
     )
     return lids.masked(patches)
 
@@ -107,6 +112,6 @@ def head(model, expression="smile", made_up=True, style=None):
 
 
 @cache
-def bare_head(model):
-    """Her face without makeup and with her hair drawn back, ready to be made up and to wear any hair item."""
-    return face(model, made_up=False) + drawn_back(model).front(face_outline(model))
+def bare_head(model, made_up=False):
+    """Her face with her hair drawn back, ready to be made up and to wear any hair item."""
+    return face(model, made_up=made_up) + drawn_back(model).as_overlay(face_outline(model))

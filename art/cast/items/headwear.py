@@ -73,7 +73,7 @@ def _sun_hat():
         shaded(brim, STRAW, 9, brim.fill(weave) + rings),
         shaded(dome, STRAW, 14, dome.fill(weave)),
         shaded(sash, PINK, 4),
-        bow(130, PINK).at(112, -262, rotate=-14),
+        bow(PINK, width=130).at(112, -262, rotate=-14),
     ).rotated(-5, (0, -240))
 
 
@@ -93,7 +93,7 @@ def _sunglasses():
 def _cat_ears():
     ear = path("M44 -278 C58 -326 92 -366 134 -382 C156 -340 162 -280 148 -222 C120 -254 84 -272 44 -278Z")
     side = shaded(ear, WHITE, 7) + shaded(ear.scaled(0.58, (116, -286)), "#ff9cc0", 5)
-    return side.mirrored() + _band(PINK) + bow(70, AQUA).at(122, -244, rotate=38)
+    return side.mirrored() + _band(PINK) + bow(AQUA, width=70).at(122, -244, rotate=38)
 
 
 def _sailor_cap():
@@ -156,7 +156,7 @@ def headwear():
         _garland(),
         _tiara(),
         _sun_hat(),
-        _band(RED) + bow(210, RED, POLKA_DOTS).at(-70, -292, rotate=-16),
+        _band(RED) + bow(RED, width=210, print_=POLKA_DOTS).at(-70, -292, rotate=-16),
         _sunglasses(),
         _cat_ears(),
         _shell_crown(),

@@ -87,7 +87,7 @@ def necklaces():
         chain(LONG) + jewel(heart(0, 300, 27), PINK),
         _lei(),
         _beach_finds(),
-        ribbon(CHOKER, 15, 15).fill(VIOLET, tones(VIOLET).ink) + bow(78, VIOLET).at(0, 182) + bead(7).at(0, 182),
+        ribbon(CHOKER, 15, 15).fill(VIOLET, tones(VIOLET).ink) + bow(VIOLET, width=78).at(0, 182) + bead(7).at(0, 182),
         _strung(LONG, 13, [bead(11, colour) for colour in PARTY_COLOURS]),
         _gem_collar(),
         chain(SHORT) + _strung(path("M-50 228 C-30 262 30 262 50 228"), 5, charms),

@@ -80,18 +80,25 @@ def starfish(radius, colour):
     return (enamel(star(0, 0, 44, 0.44, rounding=14), colour) + dots.fill(WHITE, opacity=0.85)).scaled(radius / 40)
 
 
-def bow(width, colour, print_=None):
-    """A ribbon bow with two tails."""
+def bow(colour, tails=0.4, width=46, print_=None):
+    """A ribbon bow, knotted at the origin. `tails` is the length of its ends as a share of its width."""
     light, base, shade, ink = tones(colour)
+    scale, hang = width / 196, tails * 196
+    edge = max(1.5, 0.9 / scale)
     loop = path("M4 -6 C26 -44 74 -62 90 -40 C102 -20 98 22 84 36 C66 52 26 30 4 8Z")
+    tail = path(
+        f"M2 4 C8 {hang * 0.45} 18 {hang * 0.75} 34 {hang} L46 {hang - 20} L68 {hang - 16}"
+        f" C50 {hang * 0.54} 32 {hang * 0.26} 14 0Z"
+    )
     half = group(
-        path("M2 4 C10 34 20 58 34 78 L46 58 L68 62 C50 42 32 20 14 0Z").fill(linear(shade, base), ink),
-        loop.fill(linear(light, base, base, shade), ink),
+        tail.fill(linear(shade, base), ink, edge),
+        loop.fill(linear(light, base, base, shade), ink, edge),
         print_ and print_.clipped(loop),
         taper(path("M10 -4 C26 -16 42 -22 58 -22") + path("M10 4 C26 10 40 14 54 12"), 7, 0.3).fill(shade),
         shine("M36 -34 C52 -46 70 -50 82 -40", 5, 0.65),
     )
-    return (half.mirrored() + enamel(ellipse(0, 0, 16, 20), colour)).scaled(width / 196)
+    knot = ellipse(0, 0, 16, 20)
+    return (half.mirrored() + enamel(knot, colour) + knot.stroke(ink, edge)).scaled(scale)
 
 
 def butterfly(width, colour, spots=GOLD):

@@ -1,14 +1,14 @@
-"""The hair items, and the headband that a model wears until one is chosen."""
+"""The hair items, and the flowers that a model wears until one is chosen."""
 
 from art.cast import boxes
 from art.cast.hair import STYLES
+from art.cast.hair.own import CURLY_STYLES, lined
 from art.cast.head import face
 from art.cast.items.catalogue import item_icons, item_path, item_pictures
-from art.cast.items.headwear import POLKA_DOTS
-from art.cast.items.trinkets import bow
+from art.cast.items.trinkets import blossom, leaf
 from art.cast.models import JASMINE, LILY, SELENA, TAYLOR
 from art.cast.outline import BUST
-from art.kit import WHITE, Picture, Tones, circle, combined, group, path, ribbon, shaded, spread
+from art.kit import WHITE, Picture, Tones, circle, group
 
 DEFAULT = item_path("hair", "default")
 
@@ -36,23 +36,30 @@ WIGS = (
 )
 
 
-def headband():
-    """A spotted band with a bow, which leaves her own hair to be seen."""
-    spine = path("M-162 -62 C-206 -326 206 -326 162 -62")
-    spots = combined(
-        circle(*spine.point(at, 7 * (-1) ** index), 4.5) for index, at in enumerate(spread(27, 0.08, 0.92))
+def hair_slide():
+    """A spray of blossom above the ear. It suits every colour of hair, and leaves her own to be seen."""
+    spray = group(
+        leaf(70, 112),
+        leaf(66, -48),
+        blossom(25, WHITE).at(34, -38),
+        blossom(22, WHITE).at(-18, 46),
+        blossom(42, LAVENDER),
     )
-    band = shaded(ribbon(spine, 3, 28, 36, 38, 36, 28, 3), CANDYFLOSS, 5, spots.fill(WHITE))
-    return (band + bow(200, CANDYFLOSS, POLKA_DOTS).at(-84, -258, rotate=-24)).shadowed((1, 4), 3)
+    return spray.at(-140, -186).shadowed((1, 4), 3)
 
 
-def _on_model(wig, model):
+def wig(style, colour):
+    """A hair item."""
+    return lined(STYLES[style](colour), colour, style in CURLY_STYLES).as_overlay()
+
+
+def _on_model(hair, model):
     neck = BUST.fill(model.skin.shade).clipped(circle(0, 110, 130))
-    return group(neck, face(model, made_up=False), wig).cropped((-296, -410, 592, 740))
+    return group(neck, face(model, made_up=False), hair).cropped((-296, -410, 592, 740))
 
 
 def assets():
-    wigs = [STYLES[style](colour).as_item() for style, colour, _ in WIGS]
-    yield Picture(DEFAULT, headband(), boxes.HAIR)
+    wigs = [wig(style, colour) for style, colour, _ in WIGS]
+    yield Picture(DEFAULT, hair_slide(), boxes.HAIR)
     yield from item_pictures("hair", wigs, boxes.HAIR)
-    yield from item_icons("hair", (_on_model(wig, model) for wig, (_, _, model) in zip(wigs, WIGS)))
+    yield from item_icons("hair", (_on_model(hair, model) for hair, (_, _, model) in zip(wigs, WIGS)))

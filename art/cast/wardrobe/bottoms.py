@@ -2,6 +2,7 @@
 
 from art.cast.body import WAIST
 from art.cast.layers import TRUNK, garment
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.cast.wardrobe.skirts import Skirt
@@ -37,7 +38,7 @@ def frilled_shorts(body, cloth, trim=WHITE):
     fabric = as_fabric(cloth)
     yield TRUNK, group(trims.frill(trims.limb_edge(leg, 0.32, 1, 26), trim, 11, 8) for leg in reversed(body.legs))
     yield TRUNK, cuts.trousers(body, fabric, 0.33, TOP, 2, flare=27)
-    yield TRUNK, _waistband(body, trim) + trims.bow(trim, 0.9).at(*body.point(0, TOP + 14), 0.7)
+    yield TRUNK, _waistband(body, trim) + bow(trim, 0.9).at(*body.point(0, TOP + 14), 0.7)
 
 
 @garment
@@ -97,4 +98,4 @@ def sarong(body, cloth, trim=GOLD):
     flap = edge.then(smooth(cut.column(body, 1.02, 0, 0.7)).reversed()).then(cut.row(body, 0).reversed()).closed()
     pulls = [smooth([knot, body.point(4, y * 0.6 - 18), body.point(44, y)]) for y in (-24, 22, 74)]
     yield TRUNK, fabric.sewn(flap, details=fabric.creases(pulls, 3)) + trims.binding(edge, trim, 2)
-    yield TRUNK, trims.buttons(edge.points(15, 0.14, aside=4.5), trim) + trims.bow(trim, 1.2).at(*knot, 0.72, 14)
+    yield TRUNK, trims.buttons(edge.points(15, 0.14, aside=4.5), trim) + bow(trim, 1.2).at(*knot, 0.72, 14)

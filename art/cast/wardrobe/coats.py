@@ -2,6 +2,7 @@
 
 from art.cast.body import BUST, RIBS, WAIST, half_width
 from art.cast.layers import BEHIND, INSIDE, TRUNK, garment
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.kit import GOLD, WHITE, circle, combined, group, line, path, rect, seeded, smooth, spread, taper
@@ -204,4 +205,4 @@ def feather_cape(body, cloth, ribbon):
         folds = fabric.creases([place(path("M30 -176 Q38 -150 38 -120 M42 -174 Q54 -150 58 -118"))], 2.6)
         return fabric.sewn(place(wing), details=folds) + down.sewn(*map(place, tufts), depth=2)
 
-    yield TRUNK, _both(body, half) + trims.bow(ribbon, 0.9).at(*body.point(0, -176), 0.62)
+    yield TRUNK, _both(body, half) + bow(ribbon, 0.9).at(*body.point(0, -176), 0.62)

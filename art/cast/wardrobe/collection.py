@@ -1,7 +1,8 @@
 """The garments in their colours, by name. The dress-up screen offers them in this order."""
 
 from art.cast.items.trinkets import blossom, starfish
-from art.cast.wardrobe import bottoms, coats, dresses, prints, shoes, tops, trims
+from art.cast.items.trinkets import bow
+from art.cast.wardrobe import bottoms, coats, dresses, prints, shoes, tops
 from art.cast.wardrobe.fabric import Fabric
 from art.kit import AQUA, CORAL, GOLD, LIME, PARTY_COLOURS, PINK, RED, SKY, VIOLET, WHITE, Tones, arc, group, heart
 
@@ -81,7 +82,7 @@ COATS = {
 SHOES = {
     "daisy sandals": shoes.sandals(AQUA, _DAISY),
     "trainers": shoes.trainers(PINK),
-    "bow pumps": shoes.pumps(RED, trims.bow(WHITE, 0.25).scaled(0.45)),
+    "bow pumps": shoes.pumps(RED, bow(WHITE, 0.25).scaled(0.45)),
     "wedges": shoes.wedges(Fabric(CORAL, prints.dots(radius=1.3, step=6))),
     "flip-flops": shoes.flip_flops(PINK, LIME, starfish(9, GOLD)),
     "boots": shoes.boots(Fabric(GOLD, prints.dots(radius=2, step=11))),

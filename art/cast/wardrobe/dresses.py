@@ -3,6 +3,7 @@
 from art.cast.body import RIBS, WAIST
 from art.cast.items.trinkets import blossom
 from art.cast.layers import TRUNK, garment
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.cast.wardrobe.skirts import Skirt
@@ -13,7 +14,7 @@ _PRINCESS_SEAMS = path("M22 -128 Q16 -104 14 -72").mirrored()
 
 
 def _sash(body, colour, tails=1):
-    knot = trims.bow(colour, tails).flipped().at(*body.point(-15, WAIST + 1), 0.95)
+    knot = bow(colour, tails).flipped().at(*body.point(-15, WAIST + 1), 0.95)
     return trims.belt(body, WAIST - 9, 13, colour) + knot
 
 

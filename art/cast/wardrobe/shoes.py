@@ -1,6 +1,7 @@
 """Shoes, drawn on the foot: the ankle at the origin, the toes down and to the right."""
 
 from art.cast.layers import INSIDE, garment
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.kit import GOLD, SAND, WHITE, circle, combined, group, line, linear, path, shine, smooth, spread, tones
@@ -62,7 +63,7 @@ def wedges(body, cloth):
     vamp = fabric.sewn(path("M-6 29 Q4 24 14.6 25 L20.6 39 Q8 38 -4.4 45Z"), depth=1.5)
     ties = trims.binding(_ANKLE_STRAP + path("M-7.4 -2 L12 20 M7.6 -2 L-7 22"), fabric.tones, 1.8)
     yield from _pair(
-        body, group(_sole(_WEDGE, SAND), rope.clipped(_WEDGE), ties, vamp, trims.bow(fabric.tones, 0.6).at(6, -2, 0.4))
+        body, group(_sole(_WEDGE, SAND), rope.clipped(_WEDGE), ties, vamp, bow(fabric.tones, 0.6).at(6, -2, 0.4))
     )
 
 
@@ -85,7 +86,7 @@ def trainers(body, cloth, laces=WHITE):
     tongue = path("M-4 2 Q1 -2 6 1 L14 36 Q8 36 2 40Z").fill(fabric.tones.light, fabric.tones.ink, 0.8)
     rungs = combined(line((y * 0.17 - 4.6, y + 1), (y * 0.24 + 5.4, y - 1)) for y in spread(5, 11, 34))
     upper = fabric.sewn(_CLOSED, details=toe_cap, depth=1.8) + tongue + trims.binding(rungs, laces, 1.2)
-    shoe = group(upper, _sole(_CLOSED_SOLE, WHITE), trims.bow(laces, 0.4).at(2, 8, 0.36))
+    shoe = group(upper, _sole(_CLOSED_SOLE, WHITE), bow(laces, 0.4).at(2, 8, 0.36))
     yield from _pair(body, shoe, fabric.tones.shade)
 
 

@@ -3,6 +3,7 @@
 from art.cast.body import BUST, RIBS, WAIST
 from art.cast.items.trinkets import blossom
 from art.cast.layers import TRUNK, garment
+from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import as_fabric
 from art.cast.wardrobe.skirts import Skirt
@@ -53,7 +54,7 @@ def flounce_top(body, cloth, trim=WHITE):
     fabric = as_fabric(cloth)
     yield TRUNK, trims.frill(body.posed(cuts.girdle(CROPPED_HEM - 2, 0.5)), trim, 9, 8)
     yield TRUNK, cuts.bodice(body, fabric, cuts.FLOUNCE_NECK, CROPPED_HEM) + shoulder_frill(body, trim)
-    yield TRUNK, trims.bow(fabric.tones, 0.5).at(*body.point(0, -163), 0.45)
+    yield TRUNK, bow(fabric.tones, 0.5).at(*body.point(0, -163), 0.45)
 
 
 @garment
@@ -66,7 +67,7 @@ def blouse(body, cloth, trim=WHITE, ribbon=None):
     yield TRUNK, trims.buttons(centre_line(body, -146, HEM - 6, 5), ribbon or GOLD) + trims.collar(
         body, trim, round_tips=True
     )
-    yield TRUNK, ribbon and trims.bow(ribbon, 0.7).at(*body.point(0, -171), 0.5)
+    yield TRUNK, ribbon and bow(ribbon, 0.7).at(*body.point(0, -171), 0.5)
 
 
 @garment
@@ -79,7 +80,7 @@ def knotted_shirt(body, cloth, trim=WHITE):
     front = fabric.creases([pulls], 2) + body.posed(line((0, -174), (0, CROPPED_HEM))).stroke(fabric.tones.ink, 0.9)
     yield TRUNK, cuts.bodice(body, fabric, cuts.CREW_NECK, CROPPED_HEM, cuts.SLEEVED_ARMHOLE, front)
     yield TRUNK, trims.buttons(centre_line(body, -160, -108, 4)) + trims.collar(body, trim)
-    yield TRUNK, trims.bow(fabric.tones, 0.62).at(*body.point(0, CROPPED_HEM + 3), 0.72)
+    yield TRUNK, bow(fabric.tones, 0.62).at(*body.point(0, CROPPED_HEM + 3), 0.72)
 
 
 @garment
@@ -106,7 +107,7 @@ def sailor_top(body, cloth, trim, scarf):
         )
         for side in (-1, 1)
     )
-    yield TRUNK, trims.bow(scarf, 0.9).at(*body.point(0, -146), 0.62)
+    yield TRUNK, bow(scarf, 0.9).at(*body.point(0, -146), 0.62)
 
 
 @garment
@@ -117,4 +118,4 @@ def swing_top(body, cloth, trim=WHITE):
     fall = Skirt(RIBS - 8, HEM + 6, 9, folds=6, bell=0.5)
     yield TRUNK, trims.frill(fall.row(body, 0.96), trim, 9, 8) + fall.draped(body, fabric)
     yield TRUNK, trims.belt(body, RIBS - 11, 4, trim) + trims.lace(body.posed(line((-20, -163), (20, -163))), trim)
-    yield TRUNK, group(trims.bow(trim, 0.4).at(*body.point(side * 26, -178), 0.4, side * 20) for side in (-1, 1))
+    yield TRUNK, group(bow(trim, 0.4).at(*body.point(side * 26, -178), 0.4, side * 20) for side in (-1, 1))

@@ -1,8 +1,8 @@
-"""What is sewn on last: frills, bows, buttons, belts and bindings. Edges run from left to right."""
+"""What is sewn on last: frills, buttons, belts and bindings. Edges run from left to right."""
 
 from art.cast.wardrobe import cuts
 from art.cast.wardrobe.fabric import as_fabric
-from art.kit import GOLD, WHITE, as_shape, circle, combined, ellipse, group, line, linear, path, rect, scallops, smooth
+from art.kit import GOLD, WHITE, as_shape, circle, combined, group, line, path, rect, scallops, smooth
 from art.kit import sphere, spread, taper, tones
 
 _SCALLOP_WIDTH = 10
@@ -34,22 +34,6 @@ def binding(edge, colour, width=2.6):
     light, base, _, ink = tones(colour)
     return (
         edge.stroke(ink, width + 1.6) + edge.stroke(base, width) + edge.at(-0.2, -0.3).stroke(light, width * 0.3, 0.8)
-    )
-
-
-def bow(colour, tails=1):
-    """About 46 across, knotted at the origin; `tails` scales the length of its ends."""
-    light, base, shade, ink = tones(colour)
-    satin = linear(light, base, shade)
-    ends = path(
-        "M-1 2 C-8 16 -6 32 -12 48 L-4 44 L1 51 C4 34 0 18 3 2Z M1 2 C10 12 14 26 22 38 L23 30 L31 30 C20 20 14 8 4 0Z"
-    )
-    loops = path("M0 0 C-8 -12 -22 -16 -23 -6 C-25 8 -16 12 0 0Z M0 0 C6 -14 20 -20 23 -10 C27 4 18 9 0 0Z")
-    return group(
-        ends.scaled((0.5 + tails / 2, tails)).fill(satin, ink, 1),
-        loops.fill(satin, ink, 1),
-        taper("M-3 0 Q-10 -2.4 -17 -1 M3 -1 Q10 -5 17 -5", 2.6).fill(shade),
-        ellipse(0, 0, 4.5, 5.5).fill(satin, ink, 1),
     )
 
 

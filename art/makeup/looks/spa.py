@@ -47,7 +47,7 @@ def _splash(x, y, radius, colour):
 
 
 def _grime():
-    sand = (_splash(*place, SAND_GRAINS) for place in ((-88, 30, 28), (44, -162, 24), (8, 0, 11), (-52, -158, 12)))
+    sand = (_splash(*place, SAND_GRAINS) for place in ((-88, 30, 28), (4, -146, 22), (8, 0, 11), (-52, -160, 11)))
     ice_cream = (_splash(*place, ICE_CREAM) for place in ((92, 28, 22), (-20, 118, 12), (62, 86, 9)))
     return group(sand, ice_cream).clipped(SLIMMEST_FACE).without(*EYES_AND_MOUTH)
 
@@ -99,7 +99,7 @@ def sheet_mask():
     side = ellipse(80, -42, 62, 50, 18).fill("#7c68b0") + glow(98, 46, 38, 26, PINK, 0.7)
     nose = heart(0, 18, 20).scaled((1.1, 0.75), (0, 18)).fill("#58448c") + ellipse(-7, 12, 5, 3).fill(WHITE)
     panda = group(
-        ear.mirrored(), shaded(sheet, WHITE, 12, side.mirrored() + nose), bow(76, PINK).at(64, -186, rotate=20)
+        ear.mirrored(), shaded(sheet, WHITE, 12, side.mirrored() + nose), bow(PINK, width=76).at(64, -186, rotate=20)
     )
     return panda.without(ellipse(79, -43, 47, 31).mirrored(), ellipse(0, 75, 52, 27))
 

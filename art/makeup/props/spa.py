@@ -74,7 +74,9 @@ def puff():
     """A powder puff with a bow."""
     fluff = scallops(circle(0, -52, 44).reversed(), 16, 6).closed()
     strap = ribbon("M-44 -46 Q0 -62 44 -46", 13, 16, 13).fill(linear(tones(PINK).light, PINK), tones(PINK).shade, 1)
-    return group(fluff.fill(radial((0.5, WHITE), (1, "#ffd0e4")), "#e898c0", 1.3), strap, bow(58, PINK).at(0, -56))
+    return group(
+        fluff.fill(radial((0.5, WHITE), (1, "#ffd0e4")), "#e898c0", 1.3), strap, bow(PINK, width=58).at(0, -56)
+    )
 
 
 def lens_case(opened):

@@ -35,8 +35,8 @@ def backdrop():
         (water.ripples(36, 14).at(0, 26) + party.beach_ball(34)).at(30, 600),
         party.twinkles(strip(530, 710), 12),
         party.confetti(strip(790, 1150), 46, seed=4),
-        ground_shadow(566, 850, 70, 14, opacity=0.3),
-        party.swim_ring(AQUA, WHITE).at(566, 826, 0.8),
-        plants.corner_plants().at(BACKGROUND.x, BACKGROUND.bottom, 1.2),
-        plants.corner_plants(CORAL).flipped().at(BACKGROUND.right, BACKGROUND.bottom, 1.2),
+        ground_shadow(440, 924, 70, 14, opacity=0.3),
+        party.swim_ring(AQUA, WHITE).at(440, 900, 0.8),
+        plants.corner_plants().at(BACKGROUND.x, BACKGROUND.bottom, 1.05),
+        plants.corner_plants(CORAL).flipped().at(BACKGROUND.right, BACKGROUND.bottom, 1.05),
     )

@@ -50,6 +50,7 @@ float difference(const Face& one, const Face& other, Vec2 place) {
 class MadeUpFaceTest : public GameTest {
  protected:
   Face lookAtPortrait() {
+    runSeconds(2);  // Until the last tool's sparkles have left her face.
     const Armature* portrait = find<MakeUpScene>()->getModel();
     EXPECT_TRUE(runUntil([&] { return portrait->getMovement().empty(); })) << "she is blinking";
     return {screenshot(), portrait->getNodeToWorldTransform()};
