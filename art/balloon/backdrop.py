@@ -3,7 +3,7 @@
 from art.balloon.balloons import FOLDER
 from art.kit import Picture, group, path, rect, seeded
 from art.kit.formats import particle
-from art.kit.scenery import BACKGROUND as SCREEN
+from art.kit.scenery import BACKGROUND
 from art.kit.scenery.party import beach_ball, bunting, swim_ring
 from art.kit.scenery.plants import (
     DEEP_GREEN,
@@ -29,10 +29,10 @@ LEAF = "particle/hedge_leaf.png"
 
 def _distance():
     return group(
-        rect(*SCREEN).fill(DEEP_GREEN.ink),
+        rect(*BACKGROUND).fill(DEEP_GREEN.ink),
         seaside(HORIZON, COVER_TOP),
         palm(420, 50).at(-14, COVER_TOP, 0.9) + palm(470, -60).at(650, COVER_TOP, 0.9),
-        bunting((SCREEN.x, -10), (SCREEN.right, -20), 46),
+        bunting((BACKGROUND.x, -10), (BACKGROUND.right, -20), 46),
     )
 
 
@@ -46,16 +46,16 @@ def _thicket():
         for index, x in enumerate(range(0, 680, 88))
     )
     return group(
-        rect(SCREEN.x, COVER_TOP - 4, SCREEN.width, HEDGE_FOOT - COVER_TOP + 4).fill(DEEP_GREEN.ink),
+        rect(BACKGROUND.x, COVER_TOP - 4, BACKGROUND.width, HEDGE_FOOT - COVER_TOP + 4).fill(DEEP_GREEN.ink),
         crest,
-        hedge(SCREEN.x, SCREEN.right, HEDGE_FOOT, 84, "garden"),
+        hedge(BACKGROUND.x, BACKGROUND.right, HEDGE_FOOT, 84, "garden"),
         blooms,
     )
 
 
 def _foreground():
     return group(
-        deck((SCREEN.x, HEDGE_FOOT - 2, SCREEN.width, 320), 130),
+        deck((BACKGROUND.x, HEDGE_FOOT - 2, BACKGROUND.width, 320), 130),
         _thicket(),
         pool(SHORE, seed=1),
         (ripples(78, 38).at(0, 14) + swim_ring()).at(190, 1040),
@@ -65,8 +65,8 @@ def _foreground():
 
 
 def assets():
-    yield Picture(f"{FOLDER}/bg_back.png", _distance(), SCREEN)
-    yield Picture(f"{FOLDER}/bg_floor.png", _foreground(), SCREEN)
+    yield Picture(f"{FOLDER}/bg_back.png", _distance(), BACKGROUND)
+    yield Picture(f"{FOLDER}/bg_floor.png", _foreground(), BACKGROUND)
     yield Picture(LEAF, leaf(FRESH_GREEN))
     yield particle(
         "particle/grassleaf.plist",

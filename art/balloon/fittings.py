@@ -4,19 +4,34 @@ from art.balloon.balloons import COLOURS, FOLDER, WATER, splash, tied
 from art.kit import AQUA, CORAL, GOLD, LIME, PINK, RED, SKY, VIOLET, WHITE, Box, Picture, alpha, candy, circle, combined
 from art.kit import cylinder, ellipse, gloss, glow, ground_shadow, group, lettering, line, linear, metal, path, polar
 from art.kit import rect, scallops, seeded, shine, sparkle, spread, star, tones
+from art.kit.scenery.furniture import DECK_SHADOW, WOOD
 from art.kit.scenery.water import droplet
 from art.pool.tools import arrow
 
 # The game puts the picture's left edge 70 points off the screen; here x = 0 is the screen's edge and the spout,
 # at y = -15, ends where a filling balloon begins.
-TAP_BOX = Box(-70, -190, 290, 380)
+TAP_BOX = Box(-70, -210, 290, 420)
 # Off centre, as the game lets this box hang over the right edge of the screen.
-TUB_BOX = Box.centred(278, 256, (8, 0))
+TUB_BOX = Box.centred(278, 310, (8, 0))
 TUB_MOUTH = ellipse(0, -14, 112, 34)
 TUB_PLACES = ((-58, -30, 0.84, -20), (58, -30, 0.84, 22), (0, -14, 0.86, 4))
 GAUGE_BOX = Box.centred(56, 320)
 GAUGE_TUBE = Box.centred(26, 226)
 COUNT_DOWN = (("3", PINK), ("2", GOLD), ("1", VIOLET), ("Go!", LIME))
+
+
+def _duckboard(width, depth):
+    """A round wooden stand, seen from above, with the middle of its top at the origin."""
+    top, side = ellipse(0, 0, width / 2, depth / 2), ellipse(0, 9, width / 2, depth / 2)
+    gaps = combined(
+        line((x * 0.8, -depth / 2), (x * 1.2, depth / 2)) for x in spread(width // 24, -width / 2, width / 2)
+    )
+    return group(
+        ground_shadow(5, 13, width / 2, depth / 2, DECK_SHADOW, 0.7),
+        side.fill(cylinder(WOOD.shade), WOOD.ink),
+        top.fill(linear(WOOD.base, WOOD.light), WOOD.ink),
+        gaps.stroke(WOOD.shade, 2).clipped(top),
+    )
 
 
 def _tap():
@@ -26,7 +41,8 @@ def _tap():
     wheel = petals.stroke(tones(RED).ink, 3) + petals.fill(candy(RED)) + circle(0, 0, 11).fill(candy(GOLD), ink)
     return group(
         glow(162, -15, 58, 66, "#fffbd0", 0.95),
-        ground_shadow(66, 168, 46, 11),
+        _duckboard(124, 42).at(66, 162),
+        ground_shadow(66, 166, 38, 12),
         ellipse(62, 160, 36, 13).fill(metal(GOLD), ink),
         pipe.stroke(tones(AQUA).ink, 38) + pipe.stroke(tones(AQUA).shade, 35),
         pipe.at(-2, -2).stroke(AQUA, 26) + pipe.at(-7, -7).stroke(tones(AQUA).light, 7),
@@ -59,7 +75,8 @@ def _tub_front():
 def _tub():
     handles = path("M106 4 C130 0 128 38 102 42").mirrored()
     return group(
-        ground_shadow(4, 108, 100, 15),
+        _duckboard(244, 76).at(0, 94),
+        ground_shadow(4, 102, 90, 22),
         handles.stroke(tones(GOLD).ink, 10) + handles.stroke(GOLD, 7),
         TUB_MOUTH.fill(cylinder(tones(CORAL).shade)),
         ellipse(0, 2, 104, 28).fill(linear(WATER.shade, WATER.light)).clipped(TUB_MOUTH),

@@ -7,9 +7,9 @@ from art.cast import hands, head
 from art.cast.body import HEAD_ORIGIN, HIPS
 from art.cast.character import Character
 from art.cast.models import JASMINE, SELENA, TAYLOR
-from art.cast.pose import ARM_ON_HIP, RIGHT, Arm, Pose
+from art.cast.pose import RIGHT, Arm, Pose
 from art.cast.wardrobe.outfits import PLAY_CLOTHES
-from art.kit import GOLD, Box, Matrix, Picture, alpha, group, linear, path, shine
+from art.kit import GOLD, Box, Matrix, Picture, combined, group, linear, path, taper
 from art.kit.formats import Armature, wave
 from art.kit.scenery.water import droplet
 
@@ -18,7 +18,9 @@ SECONDS, RISEN, SINKING = 2, 0.45, 1.75
 # She rests this far below where she shows herself, which puts even a raised hand behind the hedge.
 DEPTH = 440
 ABOVE_HIPS = Box(-400, -600, 800, 600 + HIPS)
-_TEASING = Arm(30, 178, 168, hands.OPEN)
+# Elbows are either well above the hedge or close to the body, so that no hand seems to grow out of the leaves.
+_WAVING = Arm(76, 172, 168, hands.OPEN, (0.8, 0.85))
+_HANGING = Arm(10, 6, 6)
 
 
 class Opponent(NamedTuple):
@@ -33,9 +35,9 @@ def _opponents():
     def character(model, pose, expression):
         return Character(model, pose, PLAY_CLOTHES[model.name], expression)
 
-    waver = character(SELENA, Pose(Arm(40, 162, 168, hands.OPEN), ARM_ON_HIP, head=4), "cheer")
-    thrower = character(TAYLOR, Pose(ARM_ON_HIP, Arm(58, 172, 170, hands.OPEN), sway=-1, head=-4), "wink")
-    teaser = character(JASMINE, Pose(_TEASING, _TEASING, sway=0.4), "cheer")
+    waver = character(SELENA, Pose(_WAVING, _HANGING, head=4), "cheer")
+    thrower = character(TAYLOR, Pose(_HANGING, _WAVING._replace(upper=88, lower=178), sway=-1, head=-4), "wink")
+    teaser = character(JASMINE, Pose(_WAVING._replace(upper=66, lower=180), _HANGING, sway=0.4), "cheer")
     return [
         Opponent(waver, (-24, -232), {"left_forearm": 14, "left_arm": 3, "head": -4}),
         Opponent(
@@ -43,22 +45,21 @@ def _opponents():
             (90, -250),
             {"right_forearm": -12, "right_arm": -7, "head": 3},
         ),
-        Opponent(teaser, (-56, -290), {"left_forearm": 11, "right_forearm": 11, "head": 7}),
+        Opponent(teaser, (-56, -290), {"left_forearm": 16, "head": 7}),
     ]
 
 
 def _soaked(character):
-    """Laid over her head: she laughs, with her eyes shut, under a cap of water that runs down her face."""
-    cap = path(
-        "M-190 -150 C-210 -380 210 -380 190 -150 C188 -90 196 -20 172 -16 C148 -14 158 -150 128 -160"
-        " C100 -168 110 -112 84 -112 C58 -112 68 -190 30 -192 C-4 -192 6 -124 -20 -124 C-48 -124 -36 -186 -78 -180"
-        " C-112 -174 -102 -96 -128 -96 C-150 -96 -146 -150 -160 -120 C-168 -96 -160 10 -184 10 C-206 8 -192 -90 -190 -150Z"
+    """Laid over her head: she laughs, with her eyes shut, under a splash that trickles down her face."""
+    trickles = combined(
+        path("M0 0 C-8 40 10 70 4 110 C0 140 4 160 6 180").at(x, y, (side, length))
+        for x, y, side, length in ((-150, -230, 2, 1.3), (-70, -250, -1, 0.7), (60, -250, 1, 0.6), (146, -230, -2, 1.2))
     )
     drops = ((-186, 86, 20), (176, 60, 22), (-112, 40, 13), (104, 22, 12), (-250, -30, 18), (256, -70, 17))
+    crown = splash(380, character.model.name, 11)  # It is backed with blue, or dark hair would turn it grey.
     water = group(
-        splash(400, character.model.name, 11).at(0, -290, (1, 0.62)),
-        cap.fill(linear(alpha(WATER.light, 0.8), alpha(WATER.base, 0.8)), WATER.shade, 4),
-        shine("M-150 -210 C-130 -280 -60 -304 0 -300", 20),
+        taper(trickles, 30, 0.8).fill(linear(WATER.base, WATER.light), WATER.shade, 4),
+        group([crown.silhouette(WATER.base)] * 3, crown).at(0, -310, (1, 0.6)),
         (droplet(radius).at(x, y) for x, y, radius in drops),
     )
     return character.body.on_head(head.face(character.model, "laugh") + head.front_hair(character.model) + water)

@@ -7,9 +7,8 @@ from art.dressup.items import displayed
 from art.kit import AQUA, GOLD, SAND, SHADOW, WHITE, Box, Picture, across, arc, circle, combined, cylinder, ellipse
 from art.kit import glow, ground_shadow, group, heart, line, linear, path, pattern, polygon, radial, rect, scallops
 from art.kit import shaded, sphere, spread, taper, tones
-from art.kit.scenery import furniture, party, plants, sky, water
+from art.kit.scenery import BACKGROUND, furniture, party, plants, sky, water
 
-SCREEN = Box.centred(720, 1424, (320, 480))
 MIDDLE, SOLES = 340, 460 + FLOOR
 SKIRTING = 716
 HORIZON = 500
@@ -22,15 +21,15 @@ def _wall():
         heart(42, 14, 4).fill(WHITE, opacity=0.8),
         circle(42, 42, 2).fill(WHITE),
     )
-    wall = rect(SCREEN.x, SCREEN.y, SCREEN.width, SKIRTING - SCREEN.y)
+    wall = rect(BACKGROUND.x, BACKGROUND.y, BACKGROUND.width, SKIRTING - BACKGROUND.y)
     panels = combined(rect(x, 596, 62, 88, 8) for x in range(-76, 700, 78))
     return group(
         wall.fill(linear("#e4c8fa", "#ffd4e8", "#ffdcd8")),
         wall.fill(pattern(paper, 56, 56)),
-        rect(SCREEN.x, 576, SCREEN.width, SKIRTING - 576).fill(linear(WHITE, "#fce4f0")),
+        rect(BACKGROUND.x, 576, BACKGROUND.width, SKIRTING - 576).fill(linear(WHITE, "#fce4f0")),
         panels.fill("#fdeaf4", "#ecb8d4", 2),
         (
-            rect(SCREEN.x - 4, y, SCREEN.width + 8, height).fill(linear(WHITE, "#f4c8de"), "#e0a0c4", 1)
+            rect(BACKGROUND.x - 4, y, BACKGROUND.width + 8, height).fill(linear(WHITE, "#f4c8de"), "#e0a0c4", 1)
             for y, height in ((568, 13), (SKIRTING - 18, 18))
         ),
     )
@@ -82,7 +81,7 @@ def _curtain():
 
 
 def _floor():
-    box = Box(SCREEN.x, SKIRTING, SCREEN.width, SCREEN.bottom - SKIRTING)
+    box = Box(BACKGROUND.x, SKIRTING, BACKGROUND.width, BACKGROUND.bottom - SKIRTING)
     return water.deck(box, 150, ("#fff0dc", "#f8c8a0")) + rect(*box._replace(height=40)).fill(
         linear(SHADOW + "30", SHADOW + "00")
     )
@@ -169,4 +168,4 @@ def assets():
         _potted_palm().at(586, 776),
         _podium(),
     )
-    yield Picture("content/bg/bg_dress.jpg", room, SCREEN)
+    yield Picture("content/bg/bg_dress.jpg", room, BACKGROUND)

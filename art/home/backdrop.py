@@ -27,8 +27,8 @@ def backdrop():
         party.bunting((left, -176), (BACKGROUND.right, -150), 46, 52),
         (water.ripples(36, 14).at(0, 26) + party.beach_ball(34)).at(52, 540),
         (water.ripples(84, 44).at(0, 10) + party.flamingo_float()).at(420, 1110, 0.95),
-        (plants.hibiscus(colour).at(x, y, (0.4, 0.28)) for x, y, colour in [(34, 700, PINK), (250, 1060, CORAL)]),
-        plants.corner_plants().at(left, BACKGROUND.bottom, 1.15),
+        (plants.hibiscus(colour).at(x, y, (0.4, 0.28)) for x, y, colour in [(600, 560, PINK), (250, 1060, CORAL)]),
+        plants.corner_plants().at(left, BACKGROUND.bottom, 1.05),
     )
 
 

@@ -10,7 +10,7 @@ from art.logo.title import title
 FOLDER = "ui/studio_ui/home"
 TITLE_BOX = Box.centred(560, 250)
 NAME_BOX = Box.centred(204, 80)
-NAME_PLATES = (((203, 88), AQUA), ((503, 88), PINK), ((253, 432), VIOLET), ((503, 432), CORAL))
+NAME_PLATES = (((171, 88), AQUA), ((441, 88), PINK), ((253, 432), VIOLET), ((503, 432), CORAL))
 GLINTS = ((66, 116), (302, 196), (506, 138))
 STANDBY_SECONDS = 3
 
@@ -44,7 +44,7 @@ def assets():
         standby.track(name, scale=wave(0.03, STANDBY_SECONDS, 3, around=1))
 
     yield Picture(f"{FOLDER}/video.png", video_badge(), Box.centred(60, 60), 1.4)
-    layout.image("public_btn_free", f"{FOLDER}/video.png", at=(592, 310))
+    layout.image("public_btn_free", f"{FOLDER}/video.png", at=(532, 348))
     arrival.pop_in("public_btn_free", delay=0.9)
     standby.track("public_btn_free", rotation=wave(7, STANDBY_SECONDS, 2))
     yield layout.asset("ui/home.csb")

@@ -32,25 +32,33 @@ class Place(NamedTuple):
     area: Box
     root: tuple
     arm: str
+    aside: float  # How far right of the area's middle she floats.
 
 
-def _place(swimmer, root, centre, size, arm):
+def _place(swimmer, root, centre, size, arm, aside=0):
     """Takes the game's own numbers, in which y is up."""
     height = DESIGN_SIZE[1]
-    return Place(swimmer, Box.centred(*size, (centre[0], height - centre[1])), (root[0], height - root[1]), arm)
+    area = Box.centred(*size, (centre[0], height - centre[1]))
+    return Place(swimmer, area, (root[0], height - root[1]), arm, aside)
 
 
 def places():
     """In the order of the models' numbers."""
     lily = _swimmer(LILY, pose.Pose(WAVE, ARM_ON_RING, sway=0.4, head=4), "candy vest", (PINK, WHITE))
-    taylor = _swimmer(TAYLOR, pose.Pose(CARRY, ARM_ON_RING, sway=0.4, head=-4), "daisy peplum", (LIME, WHITE))
+    taylor = _swimmer(
+        TAYLOR,
+        pose.Pose(CARRY._replace(upper=12, lower=154), ARM_ON_RING._replace(upper=12, lower=2), sway=0.4, head=-4),
+        "daisy peplum",
+        (LIME, WHITE),
+    )
     selena = _swimmer(SELENA, pose.Pose(CARRY, ARM_ON_RING, sway=0.4, head=-3), "rainbow tee", (GOLD, CORAL))
     jasmine = _swimmer(JASMINE, pose.Pose(ARM_ON_RING, WAVE, sway=0.4, head=4), "cherry swing", (VIOLET, WHITE))
     taylor.holding(pose.LEFT, furniture.juice().at(0, 12, 0.62))
     selena.holding(pose.LEFT, treats.ice_cream(lighter(PINK), treats.CREAM).at(0, 14, 1.1))
     return [
-        _place(lily, (200, -450), (200, 200), (250, 400), "left"),
-        _place(taylor, (400, -450), (500, 200), (250, 400), "left"),
+        # The two in front keep left, for the more-games button stands in Taylor's area.
+        _place(lily, (200, -450), (200, 200), (250, 400), "left", -32),
+        _place(taylor, (400, -450), (500, 200), (250, 400), "left", -62),
         _place(selena, (200, -200), (250, 550), (250, 300), "left"),
         _place(jasmine, (500, -250), (500, 550), (250, 300), "right"),
     ]
@@ -69,9 +77,9 @@ def _add_hearts(rig, clip, around, scale):
 
 def skeleton(place):
     """With the clips "1", at ease, and "01", delighted to be picked."""
-    swimmer, area, root, arm = place
+    swimmer, area, root, arm, aside = place
     scale = area.height / HEIGHT
-    hips = area.centre[0] - root[0], area.y - CROWN * scale - root[1]
+    hips = area.centre[0] + aside - root[0], area.y - CROWN * scale - root[1]
     rig = swimmer.skeleton(scale, hips)
 
     # The game changes clips at the end of a loop, so they are short and start in the same pose.

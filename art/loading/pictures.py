@@ -2,6 +2,7 @@
 
 from art.balloon.balloons import COLOURS, splash, tied
 from art.cast import pose
+from art.cast.body import FLOOR
 from art.cast.character import Character
 from art.cast.items.headwear import hair_flower
 from art.cast.models import JASMINE, LILY, SELENA, TAYLOR
@@ -17,6 +18,7 @@ MORNING = ((0, "#68c4f8"), (0.6, "#c8f0f8"), (1, "#fff0c8"))
 CANDY_FLOSS = ((0, "#b88cf4"), (0.55, "#ffb8dc"), (1, "#fff0d8"))
 EVENING_SEA = ("#8c64d8", "#c884dc", "#ffb8c8")
 HORIZON, SHORE = 470, 600
+SOLES = 872  # On the shortest screen this leaves room for the caption below their feet.
 
 
 def _garden(stops, seed, sea=sky.TROPICAL_SEA):
@@ -34,9 +36,9 @@ def _garden(stops, seed, sea=sky.TROPICAL_SEA):
     )
 
 
-def _standing(character, x=320, hips=570, scale=1.2):
-    shadow = ground_shadow(8, 362, 70, colour=furniture.DECK_SHADOW)
-    return (shadow + character.drawing()).at(x, hips, scale)
+def _standing(character, x=320, scale=1.02, soles=SOLES):
+    shadow = ground_shadow(8, FLOOR - 10, 70, colour=furniture.DECK_SHADOW)
+    return (shadow + character.drawing()).at(x, soles - FLOOR * scale, scale)
 
 
 def _workshop():
@@ -44,9 +46,7 @@ def _workshop():
 
 
 def _boutique():
-    return group(
-        _garden(CANDY_FLOSS, 2), stalls.wardrobe().at(320, 740, 1.36), _standing(hostesses.stylist(), hips=600)
-    )
+    return group(_garden(CANDY_FLOSS, 2), stalls.wardrobe().at(320, 740, 1.36), _standing(hostesses.stylist()))
 
 
 def _spa():
@@ -55,26 +55,24 @@ def _spa():
 
 
 def _pool():
-    return water.pool(ellipse(320, 760, 520, 116), 14, 20)
+    return water.pool(ellipse(320, 712, 520, 78), 14, 20)
 
 
 def _balloon_fight():
-    flying = zip(COLOURS, [(60, 520, 0.7, -40), (320, 270, 0.62, 30), (590, 560, 0.6, 50)])
+    flying = zip(COLOURS, [(60, 520, 0.7, -40), (320, 232, 0.56, 30), (590, 560, 0.6, 50)])
     return group(
         _garden(sky.DAY, 4),
         _pool(),
-        splash(110, "loading").at(320, 270),
+        splash(96, "loading").at(320, 232),
         (tied(colour).at(*place) for colour, place in flying),
-        _standing(hostesses.thrower(SELENA, PINK, "ponytail", "cheer"), 430, 610, 1.05),
-        _standing(hostesses.thrower(TAYLOR, VIOLET, flipped=True), 210, 630, 1.08),
+        _standing(hostesses.thrower(SELENA, PINK, "ponytail", "cheer"), 424, 0.88, SOLES - 12),
+        _standing(hostesses.thrower(TAYLOR, VIOLET, flipped=True), 216, 0.9),
     )
 
 
 def _salon():
     return group(
-        _garden(sky.SUNSET, 5, EVENING_SEA),
-        stalls.makeup_table().at(320, 800, 1.72),
-        _standing(hostesses.beautician(), hips=690, scale=1.32),
+        _garden(sky.SUNSET, 5, EVENING_SEA), stalls.makeup_table().at(320, 760, 1.72), _standing(hostesses.beautician())
     )
 
 
@@ -86,10 +84,10 @@ def _friends():
         _garden(sky.DAY, 6),
         _pool(),
         party.confetti((-40, -200, 720, 700), 70),
-        _standing(friend(TAYLOR, pose.WAVING, "wink"), 144, 610, 0.9),
-        _standing(friend(SELENA, pose.WAVING.flipped(), "smile"), 502, 610, 0.9),
-        _standing(friend(JASMINE, pose.STANDING.but(head=-5, sway=-1), "cheer"), 390, 660, 0.96),
-        _standing(friend(LILY, pose.STANDING.but(head=5), "cheer"), 256, 680, 0.98),
+        _standing(friend(TAYLOR, pose.WAVING, "wink"), 144, 0.92, SOLES - 24),
+        _standing(friend(SELENA, pose.WAVING.flipped(), "smile"), 502, 0.92, SOLES - 24),
+        _standing(friend(JASMINE, pose.STANDING.but(head=-5, sway=-1), "cheer"), 390, 0.92),
+        _standing(friend(LILY, pose.STANDING.but(head=5), "cheer"), 256, 0.92, SOLES + 2),
     )
 
 
@@ -109,10 +107,10 @@ def _captioned(scene, headline, colour):
         party.twinkles((10, 20, 620, 170), 12, headline, 18),
         lettering(headline, 96, colour).at(320, 126, rotate=-3),
         plants.hedge(BACKGROUND.x, BACKGROUND.right, BACKGROUND.bottom + 10, 130, headline),
-        plants.corner_plants().at(-64, 940, 0.9, 36),
-        plants.corner_plants(GOLD).at(-64, 940, 0.9, 36).flipped(320),
-        rect(180, 832, 280, 70, 35).fill(alpha(WHITE, 0.92), tones(colour).light, 4).shadowed(),
-        text("Loading...", 48, linear(colour, tones(colour).ink)).at(320, 880),
+        plants.corner_plants().at(-52, 950, 0.8, 36),
+        plants.corner_plants(GOLD).at(-52, 950, 0.8, 36).flipped(320),
+        rect(190, 884, 260, 62, 31).fill(alpha(WHITE, 0.92), tones(colour).light, 4).shadowed(),
+        text("Loading...", 44, linear(colour, tones(colour).ink)).at(320, 927),
     )
 
 

@@ -31,8 +31,8 @@ def _far_side():
         stalls.wardrobe().at(2260, 430),
         stalls.rug(130, VIOLET).at(2260, 468),
         party.balloon_bunch().at(2012, 420, 0.7, -10),
-        _standing(ice_cream, 2720, 530, 250),
-        _standing(sunshades()[3], 2950, 600, 240),
+        _standing(ice_cream, 2700, 462, 220),
+        _standing(sunshades()[3], 2952, 570, 196),
     )
 
 

@@ -2,7 +2,7 @@
 
 from art.kit import AQUA, CORAL, GOLD, PINK, Box, Picture, ground_shadow, group, lerp, path
 from art.kit.controls import panel
-from art.kit.scenery import BACKGROUND as SCREEN
+from art.kit.scenery import BACKGROUND
 from art.kit.scenery.furniture import DECK_SHADOW
 from art.kit.scenery.party import beach_ball, bunting, swim_ring
 from art.kit.scenery.plants import bush, corner_plants, frangipani, hedge, hibiscus, monstera, palm
@@ -22,22 +22,22 @@ TRAY_BOX = Box(0, 0, 640, 340)
 def seaside(horizon, shore):
     """The sky from the top of the tallest screen, and the sea from the horizon to the shore."""
     return group(
-        sky((SCREEN.x, SCREEN.y, SCREEN.width, horizon - SCREEN.y + 1)),
-        sun(250, lerp(SCREEN.y, horizon, 0.6), 30),
+        sky((BACKGROUND.x, BACKGROUND.y, BACKGROUND.width, horizon - BACKGROUND.y + 1)),
+        sun(250, lerp(BACKGROUND.y, horizon, 0.6), 30),
         (
-            cloud(x).at(x, lerp(SCREEN.y, horizon, depth), size)
+            cloud(x).at(x, lerp(BACKGROUND.y, horizon, depth), size)
             for x, depth, size in ((100, 0.56, 0.6), (450, 0.52, 0.7), (430, 0.9, 0.5))
         ),
         island().at(130, horizon, 0.8),
-        sea((SCREEN.x, horizon, SCREEN.width, shore - horizon)),
+        sea((BACKGROUND.x, horizon, BACKGROUND.width, shore - horizon)),
         sailboat().at(340, horizon + 12, 0.7),
     )
 
 
 def near_corners():
     """Plants in the lower corners of the tallest screen."""
-    return corner_plants().at(SCREEN.x + 20, SCREEN.bottom) + corner_plants(GOLD).at(
-        SCREEN.right - 20, SCREEN.bottom, (-1, 1)
+    return corner_plants().at(BACKGROUND.x + 20, BACKGROUND.bottom) + corner_plants(GOLD).at(
+        BACKGROUND.right - 20, BACKGROUND.bottom, (-1, 1)
     )
 
 
@@ -54,12 +54,12 @@ def _flower_bed(colour):
 def _background():
     return group(
         seaside(HORIZON, DECK_EDGE),
-        deck((SCREEN.x, DECK_EDGE, SCREEN.width, SCREEN.bottom - DECK_EDGE), 120),
-        hedge(SCREEN.x, SCREEN.right, DECK_EDGE + 2, 44, "pool"),
+        deck((BACKGROUND.x, DECK_EDGE, BACKGROUND.width, BACKGROUND.bottom - DECK_EDGE), 120),
+        hedge(BACKGROUND.x, BACKGROUND.right, DECK_EDGE + 2, 44, "pool"),
         palm(230, 40).at(-4, 170, 0.72) + palm(210, -44).at(640, 166, 0.72),
-        bunting((SCREEN.x, -200), (SCREEN.right, -190), 40),
+        bunting((BACKGROUND.x, -200), (BACKGROUND.right, -190), 40),
         pool(BASIN, coping=16, wall=22, flatness=0.65),
-        pool_ladder().at(96, 392, 0.7),
+        pool_ladder().at(166, 362, 0.7),
         ground_shadow(256, 862, 66, 28, DECK_SHADOW) + swim_ring().at(250, 850, 0.8),
         ground_shadow(386, 882, 32, 10, DECK_SHADOW) + beach_ball(34).at(380, 850),
         _flower_bed(PINK).at(6, 930) + _flower_bed(CORAL).at(634, 930, (-1, 1)),
@@ -77,5 +77,5 @@ def _tray():
 
 
 def assets():
-    yield Picture("content/bg/cleanthepool_bg.jpg", _background(), SCREEN)
+    yield Picture("content/bg/cleanthepool_bg.jpg", _background(), BACKGROUND)
     yield Picture("content/cleanpool/pool/toolbar1.png", _tray(), TRAY_BOX)

@@ -10,7 +10,8 @@ from art.pool.treats import GREEN, MELON
 
 def _with_lounger(shade, colour):
     table = side_table() + juice().at(0, -55, 0.45)
-    return group(shade.at(-6, 90, 0.8), table.at(84, 92, 0.7), lounger(colour).at(-10, 114, 0.86))
+    # The shade keeps low and to the right, out from under the buttons in the corner of a short screen.
+    return group(shade.at(44, 94, 0.72), table.at(104, 98, 0.7), lounger(colour).at(0, 114, 0.86))
 
 
 def _on_pole(canopy):
@@ -66,5 +67,5 @@ def sunshades():
         _with_lounger(_on_pole(_melon_canopy()), GREEN),
         _with_lounger(_on_pole(_flower_canopy()), VIOLET),
         _with_lounger(parasol(CORAL, lighter(GOLD, 0.3)), SKY),
-        _cabana(),
+        _cabana().at(34, 14, 0.88),
     ]

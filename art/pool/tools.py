@@ -125,7 +125,8 @@ def assets():
     yield Picture(f"{RESTING}/string_bag_s.png", net(62, leaf(LEAF_TONES[0]).at(-16, 34)), NET_BOX)
     yield Picture(f"{RESTING}/sponge.png", _sponge(), SPONGE_BOX)
     yield Picture(f"{RESTING}/broom.png", _broom().at(-22, -6, rotate=14), Box.centred(204, 280))
-    yield Picture(f"{RESTING}/arrow.png", arrow(50, PINK).rotated(135), Box.centred(68, 68))
+    # The game puts it right of what it marks. Drawn left of its middle, it stays on screen beside the last stain.
+    yield Picture(f"{RESTING}/arrow.png", arrow(50, PINK).at(-32, 22, rotate=170), Box.centred(132, 116))
     target = glow(0, 0, 100, colour="#fff8c0", opacity=0.9) + arrow(104, PINK)
     twinkles = group(sparkle(*place) for place in ((-62, -44, 14), (66, -26, 10), (48, 56, 12)))
     yield Picture(f"{RESTING}/arrow_big.png", target + twinkles, Box.centred(200, 200))
