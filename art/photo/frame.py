@@ -42,7 +42,10 @@ def _card():
         rect(*WINDOW.grown(2), 21).stroke(WHITE, 11),
         _spray(PINK).at(46, 44),
         lettering("Pool Party", 58).at(CARD.width / 2, 66),
-        (plants.frangipani().at(CARD.width / 2 + x, 734, size) for x, size in [(-112, 0.55), (-68, 0.75), (68, 0.75), (112, 0.55)]),
+        (
+            plants.frangipani().at(CARD.width / 2 + x, 734, size)
+            for x, size in [(-112, 0.55), (-68, 0.75), (68, 0.75), (112, 0.55)]
+        ),
         plants.hibiscus(CORAL).at(CARD.width / 2, 728, 0.62),
         starfish(36, CORAL).at(62, 706, rotate=-14),
         seashell(30, "#ffc4dc").at(452, 712, rotate=16),
@@ -54,7 +57,7 @@ def _layout(card, mail):
     """The workshop plays no clip, so everything rests where it is seen."""
     layout = Layout()
     layout.veil("show4_veil", VEIL)
-    board = layout.panel("show4_abs", at=DESIGN_CENTRE, size=card.size)
+    board = layout.panel("show4_abs", at=DESIGN_CENTRE, size=card.size, touchable=True)
     middle_x, middle_y = WINDOW.centre
     board.panel("show_Panel", at=(middle_x, CARD.height - middle_y), size=DESIGN_SIZE, scale=PHOTO_SCALE)
     board.image("card", card.path, at=CARD.centre)

@@ -173,6 +173,12 @@ TEST_F(RenderTest, BarsAndDrawnShapes) {
   EXPECT_TRUE(isNear(image.colorAt({308, 58}), kBlack));
 }
 
+TEST_F(RenderTest, ABarWithoutAPictureDrawsNothing) {
+  EXPECT_FALSE(ProgressBar::create(nullptr));
+  put(autorelease(makeRef<ProgressBar>()), {50, 50})->setPercentage(70);
+  EXPECT_TRUE(isNear(screenshot().colorAt({50, 50}), kBlack));
+}
+
 TEST_F(RenderTest, TheCacheHasOneTexturePerFileAndPurgesOnlyTheUnheld) {
   files().addSearchPath(scratchFolder() + "folder");
   const RefPtr<Texture> held = textures().load(writePicture("folder/held.png", {4, 4}, kRed));

@@ -1,9 +1,20 @@
 #include "tests/support/Dragging.h"
 
 #include "Classes/depends/component/gridview/GridView.h"
+#include "Classes/depends/component/gridview/IAPAdapterM.h"
+#include "Classes/ui/ScreenLock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ProgressBar.h"
 
 namespace game {
+namespace {
+
+bool showsOverlay(long index, int tag) {
+  const Node* overlay = GameSession::find<GridView>()->getItemNode(index)->getChildByTag(tag);
+  return overlay && overlay->isVisible();
+}
+
+}  // namespace
 
 std::vector<Sprite*> findPictures(const std::string& text) {
   std::vector<Sprite*> sprites = GameSession::findAll<Sprite>();
@@ -55,6 +66,16 @@ Vec2 reachGridItem(GameSession& game, long index) {
   const auto* grid = game.find<GridView>();
   const Node* item = grid ? grid->getItemNode(index) : nullptr;
   return verify(item) ? swipeIntoView(game, *grid, *item) : Vec2(0, 0);
+}
+
+bool isFramed(long index) { return showsOverlay(index, IAPAdapter::kSelectionTag); }
+
+bool hasBadge(long index) { return showsOverlay(index, IAPAdapterM::kBadgeTag); }
+
+float progress() { return GameSession::find<ProgressBar>()->getPercentage(); }
+
+bool waitUntilUnlocked(GameSession& game) {
+  return game.runUntil([] { return ScreenLock::count() == 0; }, 3);
 }
 
 }  // namespace game

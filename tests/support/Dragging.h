@@ -18,5 +18,13 @@ void steerTo(GameSession& game, const HBSprite& held, Vec2 target, int frames = 
 Vec2 swipeIntoView(GameSession& game, const Node& list, const Node& item);
 // The same for an item of the running scene's grid, counted from 1.
 Vec2 reachGridItem(GameSession& game, long index);
+// Whether that item has the frame of the chosen one; the badge of a locked one.
+bool isFramed(long index);
+bool hasBadge(long index);
+
+// What the running scene's gauge shows.
+float progress();
+// False when the screen stays locked.
+bool waitUntilUnlocked(GameSession& game);
 
 }  // namespace game

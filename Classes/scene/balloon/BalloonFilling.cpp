@@ -63,7 +63,8 @@ void BalloonFilling::addBall(int tag, Node* fillZone) {
 void BalloonFilling::touchEventCall(HBSprite* ball, HBSprite::TouchEventType type) {
   if (type != HBSprite::TouchEventType::ENDED && type != HBSprite::TouchEventType::CANCELED) return;
   const auto showUnlessFilled = [this](Node& back) { back.setVisible(!toolsLayer->getChildByTag(back.getTag())); };
-  ball->runAction(act::sequence({act::moveTo(kReturnSeconds, ball->getOriginPos()), act::callWithNode(showUnlessFilled)}));
+  ball->runAction(
+      act::sequence({act::moveTo(kReturnSeconds, ball->getOriginPos()), act::callWithNode(showUnlessFilled)}));
   // The scene unlocks, not the ball, which is removed on its way back if its balloon is stored.
   GameHelper::lockScreen();
   scene_.runAction(act::after(kReturnSeconds, GameHelper::unLockScreen));
@@ -107,12 +108,11 @@ void BalloonFilling::onBalloonFilled() {
   pipeBalloon->setDragAble(true);
   removeHoldTip();
 
-  Sprite* hand = addSprite(pipeBalloon, "content/public/hand.png");
+  Sprite* hand = addPointingHand(pipeBalloon, kHandOnBalloon);
   hand->setName("tips");
   hand->setAnchor(kFingerTip);
-  hand->setPosition(kHandOnBalloon);
   const Vec2 onBox = pipeBalloon->convertToNodeSpace(ballBox_->convertToWorldSpace(kHandOnBox));
-  hand->runAction(act::forever(act::sequence({act::show(), act::moveTo(1, onBox), act::hide(), act::place(kHandOnBalloon), act::delay(1)})));
+  hand->runAction(showTheWay(kHandOnBalloon, onBox, 0, 1));
 }
 
 void BalloonFilling::removeHoldTip() { toolsLayer->removeChild(toolsLayer->getChildByName(kHoldTip)); }
@@ -121,10 +121,11 @@ void BalloonFilling::dropBall(int tag) {
   removeHoldTip();
   GameHelper::lockScreen();
 
-  Sprite* falling = addSprite(toolsLayer, format("content/waterballoon/water_balloon%d_drop.png", tag));
-  falling->setPosition(pipeBalloon->getPosition());
+  Sprite* falling =
+      addPicture(toolsLayer, format("content/waterballoon/water_balloon%d_drop.png", tag), pipeBalloon->getPosition());
   falling->runAction(act::sequence({
-      act::together({act::rotateTo(kFallSeconds, kFallDegrees), act::moveBy(kFallSeconds, kFall), act::scaleTo(kFallSeconds, kFallenScale)}),
+      act::together({act::rotateTo(kFallSeconds, kFallDegrees), act::moveBy(kFallSeconds, kFall),
+                     act::scaleTo(kFallSeconds, kFallenScale)}),
       act::callWithNode([this, tag](Node& fallen) { burst(tag, fallen.getPosition()); }),
       act::removeSelf(),
   }));
@@ -133,15 +134,15 @@ void BalloonFilling::dropBall(int tag) {
 }
 
 void BalloonFilling::burst(int tag, Vec2 position) {
-  Sprite* splash = addSprite(toolsLayer, format("content/waterballoon/balloon_fall_%d.png", tag));
-  splash->setPosition(position);
+  Sprite* splash = addPicture(toolsLayer, format("content/waterballoon/balloon_fall_%d.png", tag), position);
   splash->setScale(kFallenScale);
-  splash->runAction(act::sequence({act::scaleTo(0.3f, 1), act::fadeOut(0.5f), act::call(GameHelper::unLockScreen), act::removeSelf()}));
+  splash->runAction(act::sequence(
+      {act::scaleTo(0.3f, 1), act::fadeOut(0.5f), act::call(GameHelper::unLockScreen), act::removeSelf()}));
 }
 
 void BalloonFilling::store(HBSprite* balloon) {
   const int tag = balloon->getTag();
-  addSprite(ballBox_, format("content/waterballoon/box_balloons_%d.png", tag))->setPosition(ballBox_->getContentSize().center());
+  addPicture(ballBox_, format("content/waterballoon/box_balloons_%d.png", tag), ballBox_->getContentSize().center());
   checkTool(tag);
   balloon->removeFromParent();
   if (balloon == pipeBalloon) pipeBalloon.reset();

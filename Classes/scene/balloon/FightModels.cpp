@@ -9,24 +9,25 @@ namespace game {
 namespace {
 
 struct Role {
-  Vec2 position, leaves;
+  Vec2 position;
   const char *popVoice, *hitVoice;
 };
 constexpr const char* kSinging = "sound/model/waterballoon/waterballoon_lalala.mp3";
 constexpr const char* kHighOuch = "sound/model/waterballoon/waterballon_ouch_g.mp3";
 constexpr Role kRoles[] = {
-    {{290, 460}, {290, 460}, kSinging, kHighOuch},
-    {{30, 440}, {30, 460}, "sound/model/waterballoon/waterballon_hey.mp3", "sound/model/waterballoon/waterballon_ouch_b.mp3"},
-    {{500, 400}, {560, 490}, kSinging, kHighOuch},
+    {{290, 460}, kSinging, kHighOuch},
+    {{30, 440}, "sound/model/waterballoon/waterballon_hey.mp3", "sound/model/waterballoon/waterballon_ouch_b.mp3"},
+    {{500, 400}, kSinging, kHighOuch},
 };
 constexpr int kModelCount = std::size(kRoles);
+// Where the hedge rustles as each of them pops up.
+constexpr Vec2 leafPositions[kModelCount] = {{290, 460}, {30, 460}, {560, 490}};
 
 constexpr int kBehindFloor = 5;
 constexpr const char* kPopTimer = "model_pop";
 constexpr int kShortestInterval = 2, kIntervalChoices = 5;
 constexpr float kRiseSeconds = 0.75f;
 constexpr Vec2 kHandOnModel{50, 150};
-constexpr int kHandZ = 65534;
 constexpr float kHandSeconds = 0.85f;
 constexpr int kPopsPerSoaking = 3;
 // Small hands aim roughly, so the target reaches beyond the head.
@@ -60,7 +61,8 @@ void FightModels::initModel() {
 }
 
 void FightModels::startModelAnimation() {
-  scene_.timers().every(kPopTimer, kShortestInterval + randomBelow(kIntervalChoices), [this](float) { playModelAnimation(); });
+  scene_.timers().every(kPopTimer, kShortestInterval + randomBelow(kIntervalChoices),
+                        [this](float) { playModelAnimation(); });
 }
 
 void FightModels::stopModelAnimation() { scene_.timers().cancel(kPopTimer); }
@@ -74,18 +76,17 @@ void FightModels::playModelAnimation() {
   if (firstPop) pointAt(model);
   if (Node* water = model.getDisplay(kWaterBone)) water->setOpacity(0);
 
-  const Role& role = kRoles[currentModel];
-  addParticle(scene_.getUILayer(), "particle/grassleaf.plist", designPoint(role.leaves));
+  addParticle(scene_.getUILayer(), "particle/grassleaf.plist", designPoint(leafPositions[currentModel]));
   playSound("sound/ui/shake_leaves.mp3");
-  playSound(role.popVoice);
+  playSound(kRoles[currentModel].popVoice);
 }
 
 void FightModels::pointAt(Armature& model) {
-  Sprite* hand = orBlank(Sprite::create("content/public/hand.png"));
-  hand->setPosition(kHandOnModel);
+  Sprite* hand = addPointingHand(&model, kHandOnModel, kAboveBonesZ);
+  hand->setAnchor(kAnchorCenter);
   hand->setVisible(false);
-  hand->runAction(act::sequence({act::delay(kHandSeconds), act::show(), act::scaleTo(kHandSeconds, 0.75f), act::removeSelf()}));
-  model.addChild(hand, kHandZ);
+  hand->runAction(
+      act::sequence({act::delay(kHandSeconds), act::show(), act::scaleTo(kHandSeconds, 0.75f), act::removeSelf()}));
 }
 
 void FightModels::modelActionDone(Armature::MovementEvent event) {
@@ -98,7 +99,8 @@ void FightModels::soakPlayer() {
   constexpr float kFlightSeconds = 0.3f;
   Sprite* splash = addSprite(scene_.getContentLayer(), "content/waterballoon/splash_screen.png", {320, 750});
   splash->setScale(0);
-  const Action flight = act::together({act::moveTo(kFlightSeconds, designPoint({320, 480})), act::scaleTo(kFlightSeconds, 1)});
+  const Action flight =
+      act::together({act::moveTo(kFlightSeconds, designPoint({320, 480})), act::scaleTo(kFlightSeconds, 1)});
   splash->runAction(act::sequence({flight, act::fadeOut(0.5f), act::removeSelf()}));
 }
 

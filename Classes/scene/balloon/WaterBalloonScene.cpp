@@ -32,14 +32,15 @@ void WaterBalloonScene::congratulate() {
   // Only one dialog can be open, and this one has no second chance.
   PopDialog::clearDialog();
   PopDialog* dialog = PopDialog::showInNode(
-      this, "", [] { SceneEnterController::getInstance()->enterPhotoScene(); }, nullptr,
-      [] { SceneEnterController::getInstance()->enterMini2Scene(); }, "popup_congrats.csb");
+      this, "", [] { goTo(&SceneEnterController::enterPhotoScene); }, nullptr,
+      [] { goTo(&SceneEnterController::enterMini2Scene); }, "popup_congrats.csb");
   if (!dialog) return;
 
   dialog->playTimeline("in");
   const auto playCongratsStandby1 = whileAlive(dialog, [dialog] { dialog->playTimeline("standby1"); });
   const auto playCongratsStandby2 = whileAlive(dialog, [dialog] { dialog->playTimeline("standby2", true); });
-  runAction(act::sequence({act::after(kSecondsPerCheer, playCongratsStandby1), act::after(kSecondsPerCheer, playCongratsStandby2)}));
+  runAction(act::sequence(
+      {act::after(kSecondsPerCheer, playCongratsStandby1), act::after(kSecondsPerCheer, playCongratsStandby2)}));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "Classes/bridge/AdsManager.h"
 #include "Classes/bridge/KMVIAPManager.h"
 #include "Classes/component/depends/UtilSet.h"
+#include "engine/action/Actions.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ void lockAndLeave(UIButtonLayer* buttonLayer, SceneEntry entry) {
   UtilSet::lockScreen();
   if (buttonLayer) buttonLayer->playUIAction("out");
   goTo(entry);
+}
+
+void moveOn(Node& scene, SceneEntry entry) {
+  if (!SceneManager::getInstance()->isBetweenScenes()) return goTo(entry);
+  scene.runAction(act::after(0, [&scene, entry] { moveOn(scene, entry); }));
 }
 
 }  // namespace game

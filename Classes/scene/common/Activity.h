@@ -10,6 +10,9 @@ namespace game {
 void updateBanner();
 // Takes no more touches, sends the HUD (if any) away and starts a scene change.
 void lockAndLeave(UIButtonLayer* buttonLayer, SceneEntry entry);
+// For a scene that ends by itself. A change that the player has just begun goes first: if that is only an ad, this
+// one follows it.
+void moveOn(Node& scene, SceneEntry entry);
 
 // The life that home, the map and the activities share, on top of whichever JTLayer each is built on. A scene enters
 // again whenever an ad has covered it, so its one-time work goes into onFirstEnter().

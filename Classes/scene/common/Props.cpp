@@ -1,7 +1,6 @@
 #include "Classes/scene/common/Props.h"
 
 #include "Classes/ui/PWVisibleRect.h"
-#include "engine/particle/ParticleSystem.h"
 
 namespace game {
 
@@ -25,17 +24,31 @@ Sprite* addPointingHand(Node* parent, Vec2 position, int zOrder) {
   return hand;
 }
 
-void addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder, std::optional<float> seconds) {
-  ParticleSystem* emitter = ParticleSystem::create(path);
-  if (!emitter) return;
-  if (seconds) emitter->setDuration(*seconds);
-  emitter->setRemovesWhenFinished(true);
-  emitter->setPosition(position);
-  parent->addChild(emitter, zOrder);
+Action showTheWay(Vec2 from, Vec2 to, float secondsThere, float secondsHidden) {
+  constexpr float kWaySeconds = 1;
+  return act::forever(act::sequence({act::show(), act::moveTo(kWaySeconds, to), act::delay(secondsThere), act::hide(),
+                                     act::place(from), act::delay(secondsHidden)}));
 }
 
-Action pulse(float scale, float secondsThere, float secondsBack) {
-  return act::forever(act::sequence({act::scaleTo(secondsThere, scale), act::scaleTo(secondsBack, 1)}));
+ParticleSystem* createParticle(const std::string& path, std::optional<float> seconds) {
+  ParticleSystem* emitter = ParticleSystem::create(path);
+  if (!emitter) return nullptr;
+  if (seconds) emitter->setDuration(*seconds);
+  emitter->setRemovesWhenFinished(true);
+  return emitter;
+}
+
+ParticleSystem* addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder,
+                            std::optional<float> seconds) {
+  ParticleSystem* emitter = createParticle(path, seconds);
+  if (!emitter) return nullptr;
+  emitter->setPosition(position);
+  parent->addChild(emitter, zOrder);
+  return emitter;
+}
+
+Action pulse(float scale, float secondsThere, float secondsBack, float restScale) {
+  return act::forever(act::sequence({act::scaleTo(secondsThere, scale), act::scaleTo(secondsBack, restScale)}));
 }
 
 std::vector<std::string> numberedFrames(const std::string& prefix, int count) {

@@ -6,9 +6,13 @@
 
 #include "Classes/util/Prelude.h"
 #include "engine/action/Actions.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+// Z orders above everything else in a layer, and above every bone of an armature.
+inline constexpr int kTopmostZ = 32767, kAboveBonesZ = 65534;
 
 // Stands an empty node in for one whose files are bad. That has been logged, and the game goes on without the picture.
 template <class T>
@@ -25,12 +29,18 @@ Sprite* addPicture(Node* parent, const std::string& picture, Vec2 position = {0,
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 point = {0, 0}, int zOrder = 0);
 // The hint hand, named "tip", with its fingertip at a point of its parent.
 Sprite* addPointingHand(Node* parent, Vec2 position, int zOrder = 0);
-// An emitter that leaves when it is finished. Without `seconds` it emits for as long as its file says.
-void addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder = 0,
-                 std::optional<float> seconds = {});
+// Has a hand show the way from one point to another, again and again.
+Action showTheWay(Vec2 from, Vec2 to, float secondsThere, float secondsHidden);
 
-// Goes to `scale` and back to 1, for ever.
-Action pulse(float scale, float secondsThere, float secondsBack);
+// An emitter that leaves when it is finished. Without `seconds` it emits for as long as its file says. Null when that
+// file is bad.
+ParticleSystem* createParticle(const std::string& path, std::optional<float> seconds = {});
+// The same at a point of its parent.
+ParticleSystem* addParticle(Node* parent, const std::string& path, Vec2 position, int zOrder = 0,
+                            std::optional<float> seconds = {});
+
+// Goes to `scale` and back to `restScale`, for ever.
+Action pulse(float scale, float secondsThere, float secondsBack, float restScale = 1);
 // The paths <prefix>1.png to <prefix><count>.png.
 std::vector<std::string> numberedFrames(const std::string& prefix, int count);
 

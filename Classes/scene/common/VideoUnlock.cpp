@@ -6,11 +6,11 @@
 #include "Classes/bridge/RewardManager.h"
 #include "Classes/depends/component/gridview/GridView.h"
 #include "Classes/depends/component/runtimetool/tool_core/Tool.h"
+#include "Classes/scene/common/Props.h"
 #include "Classes/scene/common/Sounds.h"
 #include "Classes/ui/flow/LoadingLayerBase.h"
 #include "Classes/util/Callback.h"
 #include "engine/action/Actions.h"
-#include "engine/particle/ParticleSystem.h"
 
 namespace game {
 namespace {
@@ -25,9 +25,9 @@ void alert(const char* message) { KMVInternalLibManager::getInstance()->popAlert
 
 void alertFailure() { alert("Sorry, the video is fail to play. Please try again later."); }
 
-bool adsAreOn() { return KMVIAPManager::getInstance()->isShowAds(); }
-
 }  // namespace
+
+bool adsAreOn() { return KMVIAPManager::getInstance()->isShowAds(); }
 
 // A type of its own, by which the destructor recognises the hook.
 struct VideoUnlock::FallbackHook {
@@ -53,10 +53,8 @@ bool VideoUnlock::isToolLocked(const std::string& tag) {
 }
 
 Node* VideoUnlock::createCelebration(const Node& item) {
-  ParticleSystem* stars = ParticleSystem::create("particle/signature.plist");
+  ParticleSystem* stars = createParticle("particle/signature.plist", kCelebrationSeconds);
   if (!stars) return nullptr;
-  stars->setDuration(kCelebrationSeconds);
-  stars->setRemovesWhenFinished(true);
   stars->setPosition(item.getContentSize().center());
   stars->setZOrder(kCelebrationZ);  // above a tool's own pictures
   return stars;

@@ -10,6 +10,9 @@ namespace game {
 class GridView;
 class Tool;
 
+// Nothing is locked while they are off.
+bool adsAreOn();
+
 // Everything between the touch on a locked thing and its unlocking: the network check, the rewarded video, the
 // interstitial that stands in when there is no video, the alerts and the celebration. A scene keeps one as a member.
 class VideoUnlock {

@@ -37,9 +37,8 @@ void DressUpScene::onExit() {
 void DressUpScene::initModel() { model = addDressedModel(*getContentLayer()); }
 
 void DressUpScene::initUI() {
-  const Action beat =
-      act::sequence({act::scaleTo(kPulseSeconds, kPulseLarge), act::scaleTo(kPulseSeconds, kPulseSmall)});
-  if (Node* next = findViewByName(getRoot(), kNextButton)) next->runAction(act::forever(beat));
+  if (Node* next = findViewByName(getRoot(), kNextButton))
+    next->runAction(pulse(kPulseLarge, kPulseSeconds, kPulseSeconds, kPulseSmall));
 }
 
 void DressUpScene::onButtonClick(Widget* sender, Widget::TouchEventType type) {

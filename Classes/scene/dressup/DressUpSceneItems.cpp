@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kLongPressSeconds = 0.4f, kDragIconScale = 1.6f;
 constexpr float kVoiceDelay = 0.5f;
-constexpr int kSparkleZ = 32767;
 // The middle of the hair's picture is her face.
 constexpr Vec2 kHairSparkle{1 / 4.f, 2 / 3.f};
 
@@ -96,7 +95,7 @@ void DressUpScene::playParticleSystem(const std::string& type) {
   const Node* item = model->getDisplay(type + "_1");
   if (!item) return;
   const Vec2 spot = item->getContentSize().extent() * (type == "hair" ? kHairSparkle : kAnchorCenter);
-  addParticle(getContentLayer(), "particle/dress.plist", item->convertToWorldSpace(spot), kSparkleZ);
+  addParticle(getContentLayer(), "particle/dress.plist", item->convertToWorldSpace(spot), kTopmostZ);
 }
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #include "Classes/scene/photo/PhotoEffects.h"
 
-#include <climits>
-
-#include "engine/action/Actions.h"
-#include "engine/particle/ParticleSystem.h"
+#include "Classes/scene/common/Props.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -15,12 +12,10 @@ constexpr const char* particleFiles[] = {"particle/particle6.plist", "particle/p
                                          "particle/particle2.plist", "particle/particle1.plist"};
 // These two have a layer of their own, just above the figures. The others stand where their files say, above all.
 constexpr int kFountains = 3, kHeart = 4;
-constexpr int kLayerZ = 150, kEmitterZ = SHRT_MAX;
+constexpr int kLayerZ = 150;
 
 ParticleSystem* createEndlessEmitter(int number) {
-  ParticleSystem* emitter = ParticleSystem::create(particleFiles[number - 1]);
-  if (emitter) emitter->setDuration(ParticleSystem::kEndless);
-  return emitter;
+  return createParticle(particleFiles[number - 1], ParticleSystem::kEndless);
 }
 
 Node* createFountains() {
@@ -80,7 +75,7 @@ bool PhotoEffects::playParticleSystem(Node& stage, int number) {
   }
   Node* effect = createEffect(number);
   if (!effect) return false;
-  stage.addChild(effect, hasLayer ? kLayerZ : kEmitterZ);
+  stage.addChild(effect, hasLayer ? kLayerZ : kTopmostZ);
   activeParticles[number] = effect;
   return true;
 }

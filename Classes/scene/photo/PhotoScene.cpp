@@ -1,6 +1,5 @@
 #include "Classes/scene/photo/PhotoScene.h"
 
-#include "Classes/bridge/KMVIAPManager.h"
 #include "Classes/bridge/KMVInternalLibManager.h"
 #include "Classes/bridge/RewardManager.h"
 #include "Classes/component/depends/UtilSet.h"
@@ -32,8 +31,6 @@ constexpr const char* kFriendReward = "photoman1";
 
 std::string backgroundPicture(int number) { return format("content/bg/photo_bg%d.jpg", number); }
 std::string backgroundTune(int number) { return format("sound/bg/photo_bgm%d.mp3", number); }
-
-bool adsAreOn() { return KMVIAPManager::getInstance()->isShowAds(); }
 
 // The digit that ends the name of a control, if it is one of that family.
 std::optional<int> numberIn(const std::string& name, const char* family) {
@@ -71,7 +68,8 @@ void PhotoScene::initButtons() {
   Button* next = orBlank(Button::create("studio/ui/studio_ui/public/public_btn_next.png"));
   next->setName("public_btn_next");
   const bool expectsBanner = adsAreOn() && KMVInternalLibManager::getInstance()->checkNetworkAvailable();
-  PWVisibleRect::setPosition(next, kNextFromRight, expectsBanner ? kNextBelowBanner : kNextFromTop, BORDER_RIGHT, BORDER_TOP);
+  PWVisibleRect::setPosition(next, kNextFromRight, expectsBanner ? kNextBelowBanner : kNextFromTop, BORDER_RIGHT,
+                             BORDER_TOP);
   setClickForBtns(next);
   addToUILayer(next, kNextZ);
 }
@@ -115,7 +113,7 @@ void PhotoScene::onButtonClick(Widget* sender, Widget::TouchEventType type) {
     showBackgroundPanel();
   } else if (name == "show_btn_close") {
     playSound(kClick);
-    backgroundPanel.hideAtOnce();
+    hideBackgroundPanel();
   } else if (const auto backgroundNumber = numberIn(name, "show_btn_bg")) {
     chooseBackground(*backgroundNumber);
   } else if (name == "show_frame_close") {

@@ -36,6 +36,7 @@ class PhotoScene : public Activity<StudioLayer> {
 
   bool initChooseBgNode();
   void showBackgroundPanel();
+  void hideBackgroundPanel() { backgroundPanel.hideAtOnce(); }
   void chooseBackground(int number);
 
   void toggleParticleBar();

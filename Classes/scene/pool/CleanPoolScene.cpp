@@ -15,7 +15,7 @@ constexpr Vec2 kSplashFromDiver{50, -75};
 bool CleanPoolScene::init() {
   if (!initWithCSBFile("pool.csb") || !getRoot()) return false;
   setBackground("content/bg/cleanthepool_bg.jpg");
-  addParticle(getBgLayer(), "particle/poolwave.plist", designPoint({320, 460}));
+  addParticle(getBgLayer(), "particle/poolwave.plist", designPoint({320, 460}), 0, ParticleSystem::kEndless);
   cleaning_.emplace(*this, [this] { decorating_->initDecoration(); });
   decorating_.emplace(*this, [this] { playModelAnimation(); });
   addButtonLayer();
@@ -33,7 +33,7 @@ void CleanPoolScene::onExit() {
 }
 
 bool CleanPoolScene::onBackKeyDown() {
-  SceneEnterController::getInstance()->enterMapScene();
+  goTo(&SceneEnterController::enterMapScene);
   return true;
 }
 
@@ -51,8 +51,9 @@ void CleanPoolScene::playModelAnimation() {
   diver->runAction(act::sequence({
       act::after(kPoseSeconds, [] { playSound("sound/ui/diving.mp3"); }),
       act::animateFiles(dive, kSecondsPerFrame),
-      act::call([diver] { addParticle(diver, "particle/dive.plist", diver->getContentSize().center() + kSplashFromDiver); }),
-      act::after(kSwimSeconds, [] { SceneEnterController::getInstance()->enterMini2Scene(); }),
+      act::call(
+          [diver] { addParticle(diver, "particle/dive.plist", diver->getContentSize().center() + kSplashFromDiver); }),
+      act::after(kSwimSeconds, [this] { moveOn(*this, &SceneEnterController::enterMini2Scene); }),
   }));
 }
 

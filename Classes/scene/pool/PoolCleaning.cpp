@@ -52,7 +52,8 @@ void PoolCleaning::takeTool(Tool& tool) {
   tool.sprite->setPicture(tool.usePicture);
   if (tool.box) playSound("sound/ui/tweezers_close.mp3");
   if (&tool == &dirtyTool) {
-    addParticle(tool.sprite, "particle/cleansoap.plist", tool.sprite->getContentSize().center());
+    addParticle(tool.sprite, "particle/cleansoap.plist", tool.sprite->getContentSize().center(), 0,
+                ParticleSystem::kEndless);
   }
 }
 
@@ -69,10 +70,10 @@ void PoolCleaning::returnTool(Tool& tool) {
 void PoolCleaning::showTips(const Pieces& pieces) {
   for (Sprite* piece : pieces) {
     if (!piece->getChildByTag(kTipTag)) {
-      Sprite* arrow = orBlank(Sprite::create("content/cleanpool/pool/arrow.png"));
-      arrow->setPosition(piece->getContentSize().extent() * kTipPlace);
+      Sprite* arrow =
+          addPicture(piece, "content/cleanpool/pool/arrow.png", piece->getContentSize().extent() * kTipPlace);
+      arrow->setTag(kTipTag);
       arrow->runAction(arrowPulse());
-      piece->addChild(arrow, 0, kTipTag);
     }
     piece->getChildByTag(kTipTag)->setVisible(true);
   }
@@ -112,19 +113,19 @@ void PoolCleaning::rectEventCall(Tool& tool, int rectId, HBSprite::RectEventType
 }
 
 void PoolCleaning::pickUp(Tool& tool, int rectId) {
-  if (pickedIndex) return;
+  if (isCarrying()) return;
   pickedIndex = rectId;
   Sprite* piece = tool.pieces[rectId];
   piece->setVisible(false);
   showBox(tool);
-  tool.sprite->setPicture(format("content/cleanpool/clean/%s%d_u.png", tool.name.c_str(), piece->getTag()));
+  tool.sprite->setPicture(format("content/cleanpool/clean/%s%d_u.png", tool.litter.c_str(), piece->getTag()));
 }
 
 void PoolCleaning::dropIntoBox(Tool& tool) {
-  const std::optional<int> picked = std::exchange(pickedIndex, {});
-  if (!picked) return;
-  playParticle(scene_, kCleanedParticle, tool.pieces[*picked]->getPosition());
-  tool.removePiece(*picked);
+  if (!isCarrying()) return;
+  const int picked = *std::exchange(pickedIndex, {});
+  playParticle(scene_, kCleanedParticle, tool.pieces[picked]->getPosition());
+  tool.removePiece(picked);
   tool.sprite->setPicture(tool.usePicture);
   playSound("sound/ui/drop_dirty.mp3");
 }

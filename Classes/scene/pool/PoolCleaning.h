@@ -26,10 +26,11 @@ class PoolCleaning {
   // A tool with the pieces that are left for it. Its rectangles are those of the pieces, in the same order, and
   // then that of the box, if it has one.
   struct Tool {
-    std::string name;
     std::string restPicture, usePicture;
     RefPtr<HBSprite> sprite;
     Pieces pieces;
+    // Only for the two that carry things away. The pictures of their pieces are named after the litter.
+    std::string litter;
     RefPtr<Sprite> box;
 
     bool isDone() const { return pieces.empty(); }
@@ -38,13 +39,15 @@ class PoolCleaning {
   };
 
   void addTools();
-  void addTool(Tool& tool, const std::string& restPicture, const std::string& usePicture, Vec2 origin);
+  void addTool(Tool& tool, const std::string& data, const std::string& restPicture, const std::string& usePicture,
+               Vec2 origin);
   void addTowel();
   void addGarbage();
   void addLeaves();
   void addDirty();
   void addPiece(Tool& tool, const std::string& picture, Vec2 designPoint, int tag = Node::kNoTag);
-  void addLitter(Tool& tool, const std::vector<Vec2>& designPoints, const std::string& boxPicture);
+  void addLitter(Tool& tool, const std::string& litter, const std::vector<Vec2>& designPoints,
+                 const std::string& boxPicture);
 
   void touchEventCall(Tool& tool, HBSprite::TouchEventType type);
   void takeTool(Tool& tool);
@@ -55,6 +58,7 @@ class PoolCleaning {
   static void hideBox(const Tool& tool);
 
   void rectEventCall(Tool& tool, int rectId, HBSprite::RectEventType type);
+  bool isCarrying() const { return pickedIndex.has_value(); }
   void pickUp(Tool& tool, int rectId);
   void dropIntoBox(Tool& tool);
   void rubSpot(int rectId);
@@ -69,7 +73,7 @@ class PoolCleaning {
   JTLayer& scene_;
   std::function<void()> onFinished_;
   RefPtr<Sprite> toolbar_;
-  Tool towelTool{"towel"}, garbageTool{"garbage"}, leaveTool{"leave"}, dirtyTool{"dirty"};
+  Tool towelTool, garbageTool, leaveTool, dirtyTool;
   // The rectangle of the piece that the tongs or the picker carry.
   std::optional<int> pickedIndex;
   bool finishing_ = false;

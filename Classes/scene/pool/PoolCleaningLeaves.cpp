@@ -50,10 +50,9 @@ void PoolCleaning::scoopLeaf(int rectId) {
 
 void PoolCleaning::throwLeaf() {
   const HBSprite* net = leaveTool.sprite;
-  Sprite* leaf = orBlank(Sprite::create("content/cleanpool/clean/leaves0.png"));
+  const Vec2 hoop = net->convertToWorldSpace(net->getContentSize().extent() * kLeafInNet);
+  Sprite* leaf = addPicture(scene_.getUILayer(), "content/cleanpool/clean/leaves0.png", hoop);
   leaf->setScale(kThrownScale);
-  leaf->setPosition(net->convertToWorldSpace(net->getContentSize().extent() * kLeafInNet));
-  scene_.addToUILayer(leaf);
 
   const auto land = [](Node& landed) {
     // The first leaf becomes the pile, and the others vanish into it.

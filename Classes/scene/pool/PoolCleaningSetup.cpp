@@ -29,11 +29,13 @@ void PoolCleaning::addTools() {
   toolbar_ = addSprite(scene_.getUILayer(), "content/cleanpool/pool/toolbar1.png", {320, 170}, kAbovePieces);
   toolbar_->setTag(kToolbarTag);
 
-  addTool(towelTool, "content/cleanpool/pool/tool_towel.png", "content/cleanpool/clean/tool_towel_u.png", {170, 100});
-  addTool(garbageTool, "content/cleanpool/pool/tool_garbage.png", "content/cleanpool/clean/tool_garbage_u.png",
-          {400, 100});
-  addTool(leaveTool, "content/cleanpool/pool/string_bag.png", "content/cleanpool/pool/string_bag_u.png", {170, 125});
-  addTool(dirtyTool, "content/cleanpool/pool/sponge.png", "content/cleanpool/pool/sponge.png", {400, 65});
+  addTool(towelTool, "tool_towel", "content/cleanpool/pool/tool_towel.png", "content/cleanpool/clean/tool_towel_u.png",
+          {170, 100});
+  addTool(garbageTool, "tool_garbage", "content/cleanpool/pool/tool_garbage.png",
+          "content/cleanpool/clean/tool_garbage_u.png", {400, 100});
+  addTool(leaveTool, "tool_leave", "content/cleanpool/pool/string_bag.png", "content/cleanpool/pool/string_bag_u.png",
+          {170, 125});
+  addTool(dirtyTool, "tool_dirty", "content/cleanpool/pool/sponge.png", "content/cleanpool/pool/sponge.png", {400, 65});
 
   for (HBSprite* grabber : {towelTool.sprite, garbageTool.sprite}) {
     grabber->setDragPoint(kGrabberHandle);
@@ -47,24 +49,26 @@ void PoolCleaning::addTools() {
     waiting->setPosition(waiting->getOriginPos() + kOutOfSight);
 }
 
-void PoolCleaning::addTool(Tool& tool, const std::string& restPicture, const std::string& usePicture, Vec2 origin) {
+void PoolCleaning::addTool(Tool& tool, const std::string& data, const std::string& restPicture,
+                           const std::string& usePicture, Vec2 origin) {
   tool.restPicture = restPicture;
   tool.usePicture = usePicture;
   tool.sprite = orBlank(HBSprite::create(restPicture));
   tool.sprite->setPosition(origin);
   tool.sprite->setOriginPos(origin);
-  tool.sprite->setData("tool_" + tool.name);
+  tool.sprite->setData(data);
   tool.sprite->setTouchEventCallBack([this, &tool](HBSprite*, auto type, const Touch*) { touchEventCall(tool, type); });
   tool.sprite->setRectEventCallBack([this, &tool](HBSprite*, int id, auto type) { rectEventCall(tool, id, type); });
   toolbar_->addChild(tool.sprite);
 }
 
 void PoolCleaning::addTowel() {
-  addLitter(towelTool, {{422, 783}, {517, 651}, {168, 764}, {83, 317}}, "content/cleanpool/clean/basket.png");
+  addLitter(towelTool, "towel", {{422, 783}, {517, 651}, {168, 764}, {83, 317}}, "content/cleanpool/clean/basket.png");
 }
 
 void PoolCleaning::addGarbage() {
-  addLitter(garbageTool, {{246, 614}, {77, 661}, {327, 756}, {558, 746}}, "content/cleanpool/clean/garbage.png");
+  addLitter(garbageTool, "garbage", {{246, 614}, {77, 661}, {327, 756}, {558, 746}},
+            "content/cleanpool/clean/garbage.png");
 }
 
 void PoolCleaning::addLeaves() {
@@ -84,11 +88,13 @@ void PoolCleaning::addPiece(Tool& tool, const std::string& picture, Vec2 designP
   tool.sprite->addResponseRectByNode(piece);
 }
 
-void PoolCleaning::addLitter(Tool& tool, const std::vector<Vec2>& designPoints, const std::string& boxPicture) {
+void PoolCleaning::addLitter(Tool& tool, const std::string& litter, const std::vector<Vec2>& designPoints,
+                             const std::string& boxPicture) {
+  tool.litter = litter;
   int number = 0;
   for (const Vec2 point : designPoints) {
     ++number;
-    addPiece(tool, format("content/cleanpool/clean/%s%d.png", tool.name.c_str(), number), point, number);
+    addPiece(tool, format("content/cleanpool/clean/%s%d.png", litter.c_str(), number), point, number);
   }
   // The rectangle stays where the box stands while it is out.
   tool.box = addSprite(scene_.getContentLayer(), boxPicture, kBoxOut, kAbovePieces);

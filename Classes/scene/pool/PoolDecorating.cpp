@@ -1,8 +1,9 @@
 #include "Classes/scene/pool/PoolDecorating.h"
 
+#include "Classes/scene/common/Buttons.h"
+#include "Classes/scene/common/SlidingGrid.h"
 #include "Classes/scene/common/Sounds.h"
 #include "Classes/scene/pool/PoolEffects.h"
-#include "Classes/ui/PWVisibleRect.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void PoolDecorating::initGridView() {
   gridView->setHSpace(kGridGap);
   gridView->setDirection(GridView::Direction::VERTICAL, 1);
   gridBox->addChild(gridView);
-  adapter = IAPAdapterM::createM(gridView, "content/public/icon_h.png");
+  adapter = IAPAdapterM::createM(gridView, SlidingGrid::kSelectionPicture);
 }
 
 void PoolDecorating::initPicker() {
@@ -87,15 +88,14 @@ void PoolDecorating::onCheckBoxClick(CheckBox* sender, CheckBox::EventType type)
 }
 
 void PoolDecorating::addDownButton() {
-  Button* button = orBlank(Button::create("content/public/public_btn_down.png"));
-  PWVisibleRect::setPosition(button, 12, 120, BORDER_RIGHT, BORDER_TOP);
-  button->setTouchCallback([this](Widget* sender, Widget::TouchEventType type) {
-    if (type != Widget::TouchEventType::ENDED) return;
+  Button* button = orBlank(Button::create(kNextButtonPicture));
+  placeAsNextButton(button);
+  button->setTouchCallback(whenReleased([this, button] {
     scene_.playTimeline("out_1");
-    sender->setVisible(false);
-    sender->setEnabled(false);
+    button->setVisible(false);
+    button->setEnabled(false);
     onFinished_();
-  });
+  }));
   scene_.addToUILayer(button);
 }
 

@@ -1,8 +1,9 @@
 #include "Classes/scene/workshop/BikiniDesignScene.h"
 
+#include "Classes/scene/common/Buttons.h"
 #include "Classes/scene/common/DressedModel.h"
 #include "Classes/scene/common/Gauge.h"
-#include "Classes/scene/workshop/Buttons.h"
+#include "Classes/scene/common/Props.h"
 #include "Classes/scene/workshop/ChooseColorLayer.h"
 #include "Classes/scene/workshop/ChooseStyleLayer.h"
 #include "Classes/scene/workshop/MeasuringStep.h"
@@ -10,7 +11,6 @@
 #include "Classes/scene/workshop/SewingStep.h"
 #include "Classes/scene/workshop/SplitLayer.h"
 #include "Classes/scene/workshop/TailorFailLayer.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 
 namespace game {
@@ -42,9 +42,9 @@ BikiniDesignScene::~BikiniDesignScene() {
 }
 
 void BikiniDesignScene::addNextButton() {
-  nextButton_ = createButton("content/public/public_btn_down.png", [this] { goToNextStep(); });
+  nextButton_ = createButton(kNextButtonPicture, [this] { goToNextStep(); });
   placeAsNextButton(nextButton_);
-  nextButton_->runAction(act::forever(act::sequence({act::scaleTo(1, 1.1f), act::scaleTo(1, 0.95f)})));
+  nextButton_->runAction(pulse(1.1f, 1, 1, 0.95f));
   addToUILayer(nextButton_);
   hideNextButton();
 }
@@ -55,7 +55,7 @@ void BikiniDesignScene::onButtonClick(Widget*, Widget::TouchEventType type) {
 
 void BikiniDesignScene::goToNextStep() {
   hideNextButton();
-  if (nextButton_->getTag() == kShowTag) return SceneEnterController::getInstance()->enterSpaScene();
+  if (nextButton_->getTag() == kShowTag) return goTo(&SceneEnterController::enterSpaScene);
 
   const std::string tool = table_ ? table_->getToolData() : "";
   if (tool == MeasuringStep::kToolData) {

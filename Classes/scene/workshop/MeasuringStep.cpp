@@ -91,9 +91,7 @@ void MeasuringStep::addSlideTips(Node* parent, Vec2 from, Vec2 to) {
   light->setAnchor({0.02f, 0.54f});
   light->setName(kLightName);
 
-  Sprite* hand = addPointingHand(parent, from);
-  hand->runAction(act::forever(
-      act::sequence({act::show(), act::moveTo(1, to), act::delay(1), act::hide(), act::place(from), act::delay(2)})));
+  addPointingHand(parent, from)->runAction(showTheWay(from, to, 1, 2));
 }
 
 void MeasuringStep::removeModelTips() {

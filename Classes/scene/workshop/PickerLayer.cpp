@@ -1,6 +1,6 @@
 #include "Classes/scene/workshop/PickerLayer.h"
 
-#include "Classes/scene/workshop/Buttons.h"
+#include "Classes/scene/common/Buttons.h"
 #include "engine/action/Actions.h"
 
 namespace game {

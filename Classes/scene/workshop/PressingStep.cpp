@@ -107,10 +107,7 @@ void PressingStep::startIroning() {
 
 void PressingStep::heatIron() {
   tool_->setPicture("content/bikinidesgin/tools/iron_u.png");
-  if (steam_) return;
-  steam_ = ParticleSystem::create("particle/bath_hot_air.plist");
-  moveSteam(kOutOfSight);
-  addChild(steam_);
+  if (!steam_) steam_ = addParticle(this, "particle/bath_hot_air.plist", kOutOfSight);
 }
 
 void PressingStep::coolIron() {

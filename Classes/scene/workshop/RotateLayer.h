@@ -24,17 +24,17 @@ class RotateLayer : public ColorLayer {
   bool init(const std::vector<std::string>& stripPictures, Size size, Color colour);
 
   // Degrees for each move of the finger, however long the move is.
-  float getMoveRotation() const { return moveRotation_; }
-  void setMoveRotation(float degrees) { moveRotation_ = degrees; }
+  virtual float getMoveRotation() const { return moveRotation_; }
+  virtual void setMoveRotation(float degrees) { moveRotation_ = degrees; }
   // Kept for the owner; the layer itself turns without limit.
-  float getMaxRotation() const { return maxRotation_; }
-  void setMaxRotation(float degrees) { maxRotation_ = degrees; }
+  virtual float getMaxRotation() const { return maxRotation_; }
+  virtual void setMaxRotation(float degrees) { maxRotation_ = degrees; }
   // Points per frame.
-  float getMoveSpeed() const { return moveSpeed_; }
-  void setMoveSpeed(float speed) { moveSpeed_ = speed; }
+  virtual float getMoveSpeed() const { return moveSpeed_; }
+  virtual void setMoveSpeed(float speed) { moveSpeed_ = speed; }
   // The needle, in the world.
-  Vec2 getTargetPos() const { return targetPos_; }
-  void setTargetPos(Vec2 world) { targetPos_ = world; }
+  virtual Vec2 getTargetPos() const { return targetPos_; }
+  virtual void setTargetPos(Vec2 world) { targetPos_ = world; }
 
   // Draws the lane, unless there is one.
   void addDrawNodeWithBorderDot(Color colour, float radius, int rows);

@@ -25,8 +25,8 @@ class Ruler : public Node {
             bool segmentStyle);
 
   void setEventCall(EventCall callback) { eventCall_ = std::move(callback); }
-  Vec2 getTargetPos() const { return target_; }
-  void setTargetPos(Vec2 world) { target_ = world; }
+  virtual Vec2 getTargetPos() const { return target_; }
+  virtual void setTargetPos(Vec2 world) { target_ = world; }
   void setTargetPosByNode(const Node* node) { target_ = node->convertToWorldSpace(node->getContentSize().center()); }
   // Redraws it with ticks, whatever its style, until the handle next moves.
   void resetRuler() { drawRulerWithSegment(); }

@@ -16,7 +16,7 @@ constexpr const char* kRattle = "sound/ui/sewing_machine.mp3";
 constexpr Size kLaneSize{801, 800};
 constexpr Vec2 kNeedle{350, 660};
 constexpr Vec2 kKnobSlack{20, 30};
-constexpr int kMachineZ = 50, kHintZ = 65534;
+constexpr int kMachineZ = 50;
 
 // The bar is read before it rises, so it is found full at the last stitch but one.
 constexpr int kRows = 80;
@@ -59,7 +59,7 @@ void SewingStep::addMachine() {
     return true;
   };
 
-  hint_ = addPointingHand(machine_, {65, 0}, kHintZ);
+  hint_ = addPointingHand(machine_, {65, 0}, kAboveBonesZ);
   hint_->runAction(act::forever(act::sequence({act::scaleTo(0.65f, 0.75f), act::scaleTo(0.65f, 1), act::delay(1)})));
 }
 

@@ -2,11 +2,11 @@
 
 #include "Classes/component/depends/GameHelper.h"
 #include "Classes/depends/module/BonePictures.h"
+#include "Classes/scene/common/Buttons.h"
 #include "Classes/scene/common/DressedModel.h"
 #include "Classes/scene/common/Photos.h"
 #include "Classes/scene/common/Props.h"
 #include "Classes/scene/common/Sounds.h"
-#include "Classes/scene/workshop/Buttons.h"
 #include "Classes/ui/PWVisibleRect.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
@@ -51,6 +51,8 @@ void ShowStep::initPhotoShowWidget() {
   photoFrame_ = addPhotoFrame(scene_);
   StudioLayer::findViewByName(photoFrame_, "show_frame_close",
                               whenReleased([this] { photoFrame_->setVisible(false); }));
+  // Next lies under the veil, and leads on even while a photo is shown.
+  if (auto* veil = StudioLayer::findViewByName<Widget>(photoFrame_, "show4_veil")) veil->setTouchEnabled(false);
 }
 
 void ShowStep::addPhotoButton() {

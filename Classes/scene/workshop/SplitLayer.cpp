@@ -82,13 +82,9 @@ void SplitLayer::followWithParticle(MoveIconSprite::TouchEventType type) {
   if (type == MoveIconSprite::TouchEventType::ENDED) {
     removeChild(std::exchange(cutParticle_, nullptr));
   } else if (type == MoveIconSprite::TouchEventType::MOVED) {
-    if (!cutParticle_) {
-      cutParticle_ = ParticleSystem::create("particle/cut.plist");
-      if (!cutParticle_) return;
-      cutParticle_->setDuration(ParticleSystem::kEndless);
-      addChild(cutParticle_, kParticleZ);
-    }
-    cutParticle_->setPosition(convertToNodeSpace(cursor_->getJudgePosition()));
+    const Vec2 finger = convertToNodeSpace(cursor_->getJudgePosition());
+    if (cutParticle_) return cutParticle_->setPosition(finger);
+    cutParticle_ = addParticle(this, "particle/cut.plist", finger, kParticleZ, ParticleSystem::kEndless);
   }
 }
 
@@ -107,7 +103,7 @@ void SplitLayer::moveBikiniPart() {
 
 void SplitLayer::anctionTip(int index) {
   dots_[index]->setPicture(kLitDot);
-  dots_[index]->runAction(act::forever(act::sequence({act::scaleTo(0.7f, 0.75f), act::scaleTo(0.8f, 1.1f)})));
+  dots_[index]->runAction(pulse(0.75f, 0.7f, 0.8f, 1.1f));
 }
 
 void SplitLayer::stopAction(int index) {

@@ -1,7 +1,7 @@
 #include "Classes/scene/workshop/TailorFailLayer.h"
 
+#include "Classes/scene/common/Buttons.h"
 #include "Classes/scene/common/Props.h"
-#include "Classes/scene/workshop/Buttons.h"
 #include "Classes/util/Callback.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-enum ActionTag { kGoingHome = 1, kBouncing };
+enum ActionTag { kGliding = 1, kComingToRest, kBouncing };
 
 constexpr float kDraggedScale = 1.2f;
 constexpr float kHomeSeconds = 0.5f;
@@ -51,21 +51,25 @@ void WorkTable::sendToolHome() {
     tool_->setScale(1);
     callIfSet(handlers_.onBackHome);
   };
-  tool_->runAction(act::sequence({act::moveTo(kHomeSeconds, tool_->getOriginPos()), act::call(comeToRest)}),
-                   kGoingHome);
+  tool_->runAction(act::moveTo(kHomeSeconds, tool_->getOriginPos()), kGliding);
+  tool_->runAction(act::after(kHomeSeconds, comeToRest), kComingToRest);
 }
 
 void WorkTable::toolTouchCall(HBSprite::TouchEventType type) {
   using enum HBSprite::TouchEventType;
   if (type == BEGAN) {
-    tool_->stopAction(kGoingHome);  // or it would be pulled from under the finger that has caught it
+    // A tool that is caught on its way home, or dragged off in mid-hop, stays under the finger.
+    tool_->stopAction(kGliding);
+    tool_->stopAction(kComingToRest);
     callIfSet(handlers_.onPickedUp);
   } else if (type == MOVED) {
+    tool_->stopAction(kBouncing);
     tool_->setScale(kDraggedScale);
     callIfSet(handlers_.onMoved);
   } else if (type == ENDED || type == CANCELED) {
     sendToolHome();
   } else if (type == CLICK && !tool_->hasAction(kBouncing)) {
+    tool_->stopAction(kGliding);  // which the tap's release began, and which would hold the tool down
     toolClickEffect(tool_, tool_->getOriginPos());
   }
 }

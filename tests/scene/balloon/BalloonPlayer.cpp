@@ -3,7 +3,6 @@
 #include "Classes/scene/balloon/BalloonFight.h"
 #include "Classes/scene/balloon/BalloonFilling.h"
 #include "Classes/ui/PopDialog.h"
-#include "Classes/ui/ScreenLock.h"
 
 namespace game::balloon {
 namespace {
@@ -12,10 +11,6 @@ namespace {
 constexpr float kTapX = 160, kTapDesignY = 490;
 constexpr float kHeadAboveHedge = 640;
 constexpr Vec2 kEmptySky{320, 950};
-
-bool waitUntilUnlocked(GameSession& game) {
-  return game.runUntil([] { return ScreenLock::count() == 0; }, 3);
-}
 
 const Sprite* balloonInPlay() { return findPicture("waterballoon/balloon_"); }
 
@@ -96,10 +91,6 @@ bool fightToTheEnd(GameSession& game) {
   for (int thrown = 1; thrown < BalloonFight::kBalloonCount; ++thrown)
     if (!throwWide(game)) return false;
   return true;
-}
-
-bool play(GameSession& game, bool goOnToPhoto) {
-  return fillAndStoreAll(game) && throwAtNextModel(game) && fightToTheEnd(game) && answerDialog(game, goOnToPhoto);
 }
 
 }  // namespace game::balloon

@@ -31,7 +31,4 @@ bool fightToTheEnd(GameSession& game);
 // Waits for the closing dialog; yes leads to the photo booth and no to another round.
 bool answerDialog(GameSession& game, bool yes);
 
-// The whole game, from the scene's arrival until the dialog is answered.
-bool play(GameSession& game, bool goOnToPhoto = true);
-
 }  // namespace game::balloon

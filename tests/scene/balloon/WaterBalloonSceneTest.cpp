@@ -2,6 +2,7 @@
 
 #include "Classes/component/depends/GameHelper.h"
 #include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/photo/PhotoScene.h"
 #include "Classes/ui/PopDialog.h"
 #include "Classes/ui/ScreenLock.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr SceneEntry kEntry = &SceneEnterController::enterMini2Scene;
 constexpr const char* kHitSound = "sound/ui/hit";
-
-float progress() { return GameSession::find<ProgressBar>()->getPercentage(); }
 
 using BalloonShapes = EveryScreenTest;
 
@@ -63,20 +62,12 @@ class BalloonTest : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(enter<WaterBalloonScene>(kEntry)); }
 
-  void throwAllButOne() {
-    ASSERT_TRUE(fillAndStoreAll(*this));
-    for (int thrown = 1; thrown < BalloonFight::kBalloonCount; ++thrown) ASSERT_TRUE(throwWide(*this));
-  }
+  bool throwAll() { return fillAndStoreAll(*this) && throwWide(*this) && fightToTheEnd(*this); }
 };
 
 TEST_F(BalloonTest, YesLeadsToThePhotoBooth) {
-  bool arrived = false;
-  SceneEnterController::getInstance()->setFactory(Destination::Photo, [&] {
-    arrived = true;
-    return Scene::create();
-  });
-  ASSERT_TRUE(play(*this));
-  EXPECT_TRUE(runUntil([&] { return arrived; }));
+  ASSERT_TRUE(throwAll() && answerDialog(*this, true));
+  EXPECT_TRUE(waitFor<PhotoScene>());
 }
 
 TEST_F(BalloonTest, ABalloonThatIsLeftTooEarlyBurstsAndItsBallComesBack) {
@@ -113,7 +104,7 @@ TEST_F(BalloonTest, OnlyTheBallWhoseBalloonWaitsStaysHidden) {
   touchDown(centerOf(findBall(2)));
   steerTo(*this, *findBall(2), {160, 490}, 4);
   touchUp();
-  ASSERT_TRUE(runUntil([] { return ScreenLock::count() == 0; }));
+  ASSERT_TRUE(waitUntilUnlocked(*this));
   touchDown(centerOf(findBall(3)));
   steerTo(*this, *findBall(3), {160, 490}, 4);
   ASSERT_TRUE(findBalloon(3) && !findBall(2)->isVisible());
@@ -168,17 +159,16 @@ TEST_F(BalloonTest, OnlyAHighTapWithABalloonInHandThrows) {
 }
 
 TEST_F(BalloonTest, TheCongratulationReplacesAnOpenQuestion) {
-  throwAllButOne();
-  ASSERT_TRUE(throwWide(*this));
+  ASSERT_TRUE(throwAll());
   SceneEnterController::getInstance()->dialogEnterHomeScene(nullptr);
+  ASSERT_TRUE(PopDialog::getOpenDialog() && !findNamed("trophy"));
   runSeconds(1.1f);
   EXPECT_EQ(findAll<PopDialog>().size(), 1);
   EXPECT_TRUE(findNamed("trophy"));
 }
 
 TEST_F(BalloonTest, TheCheeringOutlivesNoDialog) {
-  throwAllButOne();
-  ASSERT_TRUE(throwWide(*this) && runUntil(PopDialog::getOpenDialog));
+  ASSERT_TRUE(throwAll() && runUntil(PopDialog::getOpenDialog));
   runSeconds(0.5f);
   // The scene runs on during the fade, past the moment of the first cheer.
   pressBack();

@@ -1,7 +1,6 @@
 #include "tests/scene/dressup/DressUpPlayer.h"
 
 #include "Classes/scene/dressup/DressUpScene.h"
-#include "Classes/ui/ScreenLock.h"
 
 namespace game::dressup {
 namespace {
@@ -9,10 +8,6 @@ namespace {
 constexpr Vec2 kWaist{340, 540};
 
 CheckBox* findBox(const std::string& name) { return dynamic_cast<CheckBox*>(GameSession::findNamed(name)); }
-
-bool waitUntilUnlocked(GameSession& game) {
-  return game.runUntil([] { return ScreenLock::count() == 0; }, 2);
-}
 
 }  // namespace
 
@@ -68,7 +63,5 @@ bool finish(GameSession& game) {
   game.tapNamed("public_btn_next_1");
   return game.runUntil([] { return SceneManager::getInstance()->isBetweenScenes(); }, 1);
 }
-
-bool play(GameSession& game) { return dress(game) && finish(game); }
 
 }  // namespace game::dressup

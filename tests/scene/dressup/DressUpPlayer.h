@@ -21,7 +21,4 @@ bool dress(GameSession& game);
 // Presses Next.
 bool finish(GameSession& game);
 
-// The whole activity, from the scene's arrival until it begins to leave.
-bool play(GameSession& game);
-
 }  // namespace game::dressup

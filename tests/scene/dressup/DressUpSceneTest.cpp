@@ -17,8 +17,6 @@ constexpr float kBannerHeight = 88;
 
 Armature* model() { return GameSession::find<DressUpScene>()->getModel(); }
 SlidingGrid* tray() { return GameSession::find<SlidingGrid>(); }
-bool isFramed(long index) { return tray()->getItemNode(index)->getChildByTag(IAPAdapter::kSelectionTag)->isVisible(); }
-bool hasBadge(long index) { return tray()->getItemNode(index)->getChildByTag(IAPAdapterM::kBadgeTag); }
 bool isIconLifted() { return GameSession::find<MoveIconSprite>()->isVisible(); }
 bool areEyesClosed(const Armature* figure) { return figure->getDisplay("f_close_eye1")->getOpacity() > 0; }
 
@@ -42,7 +40,7 @@ TEST_P(DressUpShapes, EveryCategoryIsTappedAndDraggedOn) {
   shoot("dressup/3-dragging");
   touchUp();
 
-  ASSERT_TRUE(play(*this));
+  ASSERT_TRUE(dress(*this) && finish(*this));
   EXPECT_TRUE(waitFor<CleanPoolScene>());
 }
 

@@ -95,7 +95,7 @@ TEST_F(MadeUpFaceTest, IsWornInDressUpAndInTheBooth) {
   shoot("dressup/face-2-figure");
   EXPECT_TRUE(dressup::wears("hair", 3) && dressup::wears("necklace", 2) && dressup::wears("earings", 2));
   ASSERT_TRUE(dressup::openCategory(*this, "hair"));
-  EXPECT_TRUE(find<GridView>()->getItemNode(3)->getChildByTag(IAPAdapter::kSelectionTag)->isVisible());
+  EXPECT_TRUE(isFramed(3));
   ASSERT_TRUE(dressup::dress(*this));
 
   ASSERT_TRUE(enter<PhotoScene>(&SceneEnterController::enterPhotoScene));

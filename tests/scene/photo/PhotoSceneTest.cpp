@@ -207,6 +207,7 @@ TEST_F(PhotoBooth, StoredModelLeavesWithOpenEyesAndWithoutTheBoothsGrip) {
 TEST_F(PhotoBooth, NoPhotoWithoutItsOwnPermission) {
   host.permission = ScriptedHost::Permission::Refused;
   EXPECT_FALSE(takePhoto(*this));
+  EXPECT_EQ(timesLogged("=============== PhotoScene 声请权限"), 1);
   EXPECT_EQ(timesLogged("was not  granted,requestcode = 2"), 1);
   grant(kWorkshopPhotographer);
   runSeconds(1);

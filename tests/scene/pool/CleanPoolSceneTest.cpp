@@ -15,9 +15,6 @@ constexpr long kLockedCart = 4;
 Node* leafPile() {
   return GameSession::find<CleanPoolScene>()->getUILayer()->getChildByTag(PoolCleaning::kLeafPileTag);
 }
-bool hasBadge(long index) {
-  return GameSession::find<GridView>()->getItemNode(index)->getChildByTag(IAPAdapterM::kBadgeTag);
-}
 bool isOnScreen(const Node* node) { return node->getWorldBounds().intersects({{0, 0}, visibleSize()}); }
 
 using PoolShapes = EveryScreenTest;
@@ -143,15 +140,13 @@ class DecoratingTest : public PoolTest {
  protected:
   void SetUp() override {
     PoolTest::SetUp();
-    ASSERT_TRUE(clean(*this, Order::RightToolFirst));
+    ASSERT_TRUE(clearAllLitter(*this, Order::RightToolFirst) && scrubSpots(*this) && scoopLeaves(*this));
+    ASSERT_TRUE(waitForDecorating(*this));
     openCategory(*this, "food_cart");
   }
 };
 
 TEST_F(DecoratingTest, OneCategoryIsOpenAtATimeAndRemembersItsChoice) {
-  const auto isFramed = [](long index) {
-    return find<GridView>()->getItemNode(index)->getChildByTag(IAPAdapter::kSelectionTag)->isVisible();
-  };
   EXPECT_FALSE(findPicture("food_cart/1.png"));
   tap(itemPlace(3));
   tap(itemPlace(6));
@@ -182,6 +177,7 @@ TEST_F(DecoratingTest, AnIconDroppedBesideTheArrowFliesBack) {
 }
 
 TEST_F(DecoratingTest, ALongPressOnALockedItemAsksOnce) {
+  EXPECT_TRUE(hasBadge(kLockedCart));
   host.network = false;
   liftItem(*this, kLockedCart);
   touchUp();
@@ -198,6 +194,15 @@ TEST_F(DecoratingTest, ALongPressOnALockedItemAsksOnce) {
   EXPECT_FALSE(findPicture("food_cart/4.png")) << "the grant does not place the item";
   tap(itemPlace(kLockedCart));
   EXPECT_TRUE(findPicture("food_cart/4.png"));
+}
+
+TEST_F(DecoratingTest, TheEndOfTheDiveDoesNotOverruleTheBackKey) {
+  constexpr float kDiveSeconds = 5.2f;
+  ASSERT_TRUE(finish(*this));
+  runSeconds(kDiveSeconds - 0.2f);
+  ASSERT_TRUE(find<CleanPoolScene>());
+  pressBack();
+  EXPECT_TRUE(waitFor<MapScene>());
 }
 
 }  // namespace

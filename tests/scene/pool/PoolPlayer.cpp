@@ -87,12 +87,6 @@ bool waitForDecorating(GameSession& game) {
   return true;
 }
 
-bool clean(GameSession& game, Order order) {
-  if (!clearAllLitter(game, order)) return false;
-  const bool cleaned = order == Order::LeftToolFirst ? scoopLeaves(game) && scrubSpots(game) : scrubSpots(game) && scoopLeaves(game);
-  return cleaned && waitForDecorating(game);
-}
-
 void openCategory(GameSession& game, const std::string& category) {
   game.tapNamed(category);
   game.runSeconds(0.5f);
@@ -123,7 +117,5 @@ bool finish(GameSession& game) {
   if (down) game.tap(down);
   return findPicture("model_dive");
 }
-
-bool play(GameSession& game) { return clean(game) && decorate(game) && finish(game); }
 
 }  // namespace game::pool

@@ -28,8 +28,6 @@ bool scrubSpots(GameSession& game);
 bool clearAllLitter(GameSession& game, Order order = Order::LeftToolFirst);
 // Waits until the category buttons have come in.
 bool waitForDecorating(GameSession& game);
-// All sixteen pieces, up to the start of decorating.
-bool clean(GameSession& game, Order order = Order::LeftToolFirst);
 
 void openCategory(GameSession& game, const std::string& category);
 // The middle of an item of the open grid, counted from 1.
@@ -40,8 +38,5 @@ void liftItem(GameSession& game, long index);
 bool decorate(GameSession& game);
 // Presses the button that ends decorating, and with it the game.
 bool finish(GameSession& game);
-
-// The whole game, from the scene's arrival until the dive begins.
-bool play(GameSession& game);
 
 }  // namespace game::pool

@@ -26,8 +26,6 @@ namespace {
 
 constexpr SceneEntry kEntry = &SceneEnterController::enterBikiniDesignScene;
 
-float progress() { return GameSession::find<ProgressBar>()->getPercentage(); }
-
 size_t loopingSounds() { return Audio::instance().loopingEffects().size(); }
 
 class WorkshopShapes : public EveryScreenTest {
@@ -194,6 +192,23 @@ TEST_F(Workshop, ADroppedTapeHidesTheDotAndARecaughtOneKeepsIt) {
   EXPECT_EQ(find<Label>()->getText(), "Bust:82cm");
 }
 
+TEST_F(Workshop, ATappedToolHopsTwiceAndNoHigherForASecondTap) {
+  ASSERT_TRUE(reach(Step::Measure));
+  const HBSprite* tool = findByData("ruler");
+  float highest = 0;
+  const auto watch = [&](int frames) {
+    for (; frames > 0; --frames, runFrames())
+      highest = std::max(highest, tool->getPosition().y - tool->getOriginPos().y);
+  };
+  tap(tool);
+  watch(25);
+  EXPECT_NEAR(highest, 50, 6);
+  tap(tool);
+  watch(90);
+  EXPECT_NEAR(highest, 50, 6);
+  EXPECT_EQ(tool->getPosition(), tool->getOriginPos());
+}
+
 TEST_F(Workshop, NextWhileTheTapeGlidesHomeLeadsToPickersThatIgnoreTheBackKey) {
   ASSERT_TRUE(reach(Step::Measure) && measure(*this));
   const WeakPtr<Node> model = findPicture("bikinidesgin/model/");
@@ -290,6 +305,13 @@ TEST_F(Workshop, ADressedModelKeepsHerOutfitUnderTheDesign) {
   EXPECT_EQ(find<Armature>(), dressed);
   EXPECT_TRUE(dressed->getDisplay("dress_1"));
   expectToWear(design);
+}
+
+TEST_F(Workshop, NextLeadsOnFromBesideAnOpenPhoto) {
+  ASSERT_TRUE(reach(Step::Show) && takePhoto(*this));
+  EXPECT_EQ(timesLogged("=============== BikiniDesignScene 声请权限"), 1);
+  tap(centerOf(nextButton()) + Vec2(20, -10));
+  EXPECT_TRUE(waitFor<BackSpaScene>());
 }
 
 TEST_F(Workshop, APhotoNeedsItsOwnPermissionAndALivingScene) {

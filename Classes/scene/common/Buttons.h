@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr const char* kNextButtonPicture = "content/public/public_btn_down.png";
+
 // A widget's handler that acts only when the finger is lifted on it.
 Widget::TouchCallback whenReleased(std::function<void()> action);
 // Never null.

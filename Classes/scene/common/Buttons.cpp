@@ -1,4 +1,4 @@
-#include "Classes/scene/workshop/Buttons.h"
+#include "Classes/scene/common/Buttons.h"
 
 #include "Classes/scene/common/Props.h"
 #include "Classes/ui/PWVisibleRect.h"
