@@ -11,6 +11,7 @@ namespace game {
 class ItemGridOwner : public IconCache {
  public:
   GridView* getGrid() const { return grid; }
+  IAPAdapter* getAdapter() const { return adapter; }
 
  protected:
   // Creates `grid` and `adapter`.

@@ -80,7 +80,7 @@ void BackSpaScene::toolEnd(Tool* tool) {
 }
 
 void BackSpaScene::toolClick(Tool* tool) {
-  if (isTool(tool, kFinish)) SceneEnterController::getInstance()->enterMakeupScene();
+  if (isTool(tool, kFinish) && !hasLeft()) SceneEnterController::getInstance()->enterMakeupScene();
 }
 
 void BackSpaScene::logicDone(const Event& event) {

@@ -51,6 +51,8 @@ class Activity : public Base {
     if (!std::exchange(leaving_, true)) lockAndLeave(buttonLayer, entry);
   }
 
+  bool hasLeft() const { return leaving_; }
+
   bool firstEnter = true;
   RefPtr<UIButtonLayer> buttonLayer;
 

@@ -6,7 +6,6 @@
 #include "Classes/scene/common/Props.h"
 #include "Classes/scene/common/Sounds.h"
 #include "Classes/scene/makeup/MakeUpTray.h"
-#include "Classes/ui/TouchLayer.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -42,11 +41,18 @@ EyeMasks::EyeMasks(JTLayer& scene, Armature& model, ToolPageControl& tray) : sce
 }
 
 void EyeMasks::addBoneListener(Eye& eye) {
-  TouchLayer* area = TouchLayer::create(eye.mask->getContentSize());
-  area->setPosition(eye.mask->getWorldBounds().center());
-  area->setTouchEventCallBack([this, &eye](TouchLayer*, TouchLayer::TouchEventType type) {
-    if (type == TouchLayer::TouchEventType::ENDED) sendBack(eye);
-  });
+  Node* area = Node::create();
+  area->setContentSize(eye.mask->getContentSize());
+  area->setPosition(eye.mask->convertToWorldSpace({0, 0}));
+
+  TouchListener* listener = area->addTouchListener();
+  listener->swallows = true;
+  listener->onBegan = [area](const Touch& touch) {
+    return area->isShown() && area->containsWorldPoint(touch.location);
+  };
+  listener->onEnded = listener->onCancelled = [this, area, &eye](const Touch& touch) {
+    if (area->containsWorldPoint(touch.location)) sendBack(eye);
+  };
   scene_.addToUILayer(area, 0, kTouchAreaTag);
 }
 
@@ -56,8 +62,11 @@ void EyeMasks::setEyeMask(Tool& plate, const std::string& boneName, int maskInde
   eye->maskIndex = maskIndex;
   eye->mask->setPicture(format("content/spa/eye_mask%d_f.png", maskIndex));
   eye->mask->setOpacity(255);
-  eye->slot = liftedSlot(plate);
-  if (eye->slot) eye->slot->setVisible(false);
+  // No slot is empty if the plates were refilled while the slice was on its way.
+  if (Node* slot = liftedSlot(plate)) {
+    slot->setVisible(false);
+    eye->slotTag = slot->getTag();
+  }
   plate.getUseSprite()->runAction(act::fadeOut(kLetGoSeconds), kLetGoAction);
   if (std::ranges::all_of(eyes_, &Eye::isCovered))
     scene_.runAction(act::after(kRestSeconds, [this] { resetEyeMask(); }));
@@ -77,14 +86,16 @@ void EyeMasks::resetEyeMask() {
 }
 
 void EyeMasks::sendBack(Eye& eye) {
-  if (!eye.isCovered() || !eye.slot) return;
+  const Tool* plate = makeup::kEyeMasks.toolAt(tray_, eye.maskIndex);
+  const RefPtr<Node> slot = plate ? plate->getChildByTag(eye.slotTag) : nullptr;
+  if (!eye.isCovered() || !slot) return;
   eye.mask->setOpacity(0);
   Sprite* slice = orBlank(Sprite::create(format("content/spa/eye_mask%d_u.png", eye.maskIndex)));
   slice->setPosition(eye.mask->getWorldBounds().center());
   scene_.addToUILayer(slice, kFlyingZ);
   slice->runAction(act::sequence({
-      act::together({act::moveTo(kFlightSeconds, eye.slot->getWorldBounds().center()), act::fadeOut(kFlightSeconds)}),
-      act::call([this, slot = eye.slot] { arrive(orBlank<Node>(slot)); }),
+      act::together({act::moveTo(kFlightSeconds, slot->getWorldBounds().center()), act::fadeOut(kFlightSeconds)}),
+      act::call([this, slot] { arrive(slot); }),
       act::removeSelf(),
   }));
 }

@@ -26,7 +26,7 @@ class EyeMasks {
     std::string boneName;
     RefPtr<Sprite> mask;
     int maskIndex = 0;
-    WeakPtr<Node> slot;  // where the mask came from
+    int slotTag = 1;  // which half of that plate the mask came from
 
     bool isCovered() const { return mask->getOpacity() > 0; }
   };

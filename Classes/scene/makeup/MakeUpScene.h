@@ -22,6 +22,9 @@ class MakeUpScene : public Activity<MakeUpLayer> {
   void onExit() override;
   bool onBackKeyDown() override;
 
+  // For a tray that has four lash wands after the lens case: gives them the pictures and the item of a style, 1 to 4.
+  void changeEyeLashes(Tool* chooser, int style);
+
  private:
   // The frame and the portrait: MakeUpScene.cpp.
   std::string music() const override { return "sound/bg/bgm_makeup.mp3"; }

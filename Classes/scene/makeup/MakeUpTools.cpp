@@ -86,6 +86,15 @@ bool MakeUpScene::changeEyeLashIndex(Tool* tool) {
   return colour > 0;
 }
 
+void MakeUpScene::changeEyeLashes(Tool*, int style) {
+  constexpr int kWandsPerStyle = 4;
+  playSound("sound/tool/select7.mp3");
+  for (int number = 1; Tool* wand = kLashWands.toolAt(*tray, number); ++number) {
+    wand->updateUseImg(format("makeup/eye_lashes/eye_lashes%d.png", style * kWandsPerStyle + number));
+    if (auto* logic = wand->getLogic<Logic_MakeUp>()) logic->updateIndex(style);
+  }
+}
+
 void MakeUpScene::pageChange(long page) {
   MakeUpLayer::pageChange(page);
   const long left = std::exchange(currentPage, page);

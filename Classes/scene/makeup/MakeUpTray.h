@@ -13,6 +13,7 @@ inline constexpr ToolRange kEyeMasks{kEyeMaskPage, 1, 4};
 inline constexpr ToolRange kFreckleMask{3, 1};
 inline constexpr ToolRange kPowder{4, 1};
 inline constexpr ToolRange kLensCase{5, 1};
+inline constexpr ToolRange kLashWands{5, 6, 9};  // the present table has none
 inline constexpr ToolRange kLiners{6, 2, 3};
 inline constexpr ToolRange kBrowPencil{7, 2};
 inline constexpr ToolRange kBrows{7, 2, 5};

@@ -2,12 +2,15 @@
 
 from art.cast.head.cosmetics import LID, LOWER_LID
 from art.cast.head.eyes import LASH, lashes
-from art.cast.items.catalogue import item_pictures
+from art.cast.items.catalogue import item_path, item_pictures
 from art.cast.items.trinkets import bead
-from art.kit import PARTY_COLOURS, darker, group, spread, taper
+from art.kit import PARTY_COLOURS, Box, Picture, darker, group, spread, taper
 from art.makeup.canvases import MASCARA
+from art.makeup.props.cosmetics import wand
 
 STYLES = (1, 2, 3, 4)
+WANDS_PER_STYLE = 4
+WAND_BOX = Box(-56, -242, 112, 252)
 MASCARAS = ("#2c1420", "#2c78ff", "#ff3c98", "#9c48f0", "#10c8b8", "#ffc020", "#70d830", "#ff6038")
 
 
@@ -42,6 +45,13 @@ def _pictures(category, drawings):
     return item_pictures(category, (drawing.mirrored() for drawing in drawings), MASCARA.box)
 
 
+def _wands(style):
+    """The dragged pictures of a style's wands: each in its own colour, with a sample of the lashes at its tip."""
+    for number, colour in enumerate(MASCARAS[:WANDS_PER_STYLE], style * WANDS_PER_STYLE + 1):
+        sample = _mascara(style, colour).fitted(Box(-50, -238, 100, 76))
+        yield Picture(item_path("eye_lashes", f"eye_lashes{number}"), wand(colour) + sample, WAND_BOX)
+
+
 def assets():
     yield from _pictures("eye_lashes", map(false_lashes, STYLES))
     yield from _pictures("lash_curl", [lashes(LID, 6, 44, 6, 0.34).fill(LASH)])
@@ -51,4 +61,5 @@ def assets():
     # The tools load this before they know of any style.
     yield from _pictures("mascara", [_mascara(STYLES[0], MASCARAS[0])])
     for style in STYLES:
+        yield from _wands(style)
         yield from _pictures(f"mascara/{style}", (_mascara(style, colour) for colour in MASCARAS))

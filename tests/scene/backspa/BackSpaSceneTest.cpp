@@ -174,6 +174,16 @@ TEST_F(BackSpaTest, DotsMarkTheFreePlacesUntilTheStonesHaveFallen) {
   putBack(*this);
 }
 
+TEST_F(BackSpaTest, TheBackKeyWinsOverAFingerThatRestsOnTheArrow) {
+  const ToolPageControl& tray = *find<Spa>()->getTray();
+  runSeconds(1);
+  ASSERT_TRUE(turnTo(*this, tray, Spa::kFinish.page));
+  touchDown(centerOf(Spa::kFinish.toolAt(tray)->getNormalSprite()));
+  pressBack();
+  touchUp();
+  EXPECT_TRUE(waitFor<MapScene>());
+}
+
 TEST_F(BackSpaTest, ComingBackFromAnAdKeepsThePageAndTheTools) {
   ASSERT_TRUE(layStones(*this));
   app.onBackground();

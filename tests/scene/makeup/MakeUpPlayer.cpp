@@ -77,14 +77,18 @@ bool useTool(GameSession& game, ToolRange place) {
 bool openGrid(GameSession& game, ToolRange place) {
   constexpr float kOpeningSeconds = 0.7f;
   const Tool* tool = reach(game, place);
-  const auto* grid = game.find<SlidingGrid>();
-  // A tap closes the grid if it was this tool's.
-  for (int taps = 0; tool && taps < 2; ++taps) {
-    game.tap(tool);
-    game.runSeconds(kOpeningSeconds);
-    if (grid->isOpen()) return true;
-  }
-  return false;
+  if (!tool) return false;
+
+  const auto isOpen = [&] {
+    const auto* scene = game.find<MakeUpScene>();
+    return scene && game.find<SlidingGrid>()->isOpen() &&
+           scene->getAdapter()->getType() == tool->getToolBean().targetPath;
+  };
+  if (isOpen()) return true;
+
+  game.tap(tool);
+  game.runSeconds(kOpeningSeconds);
+  return isOpen();
 }
 
 bool pickItem(GameSession& game, ToolRange place, long index) {

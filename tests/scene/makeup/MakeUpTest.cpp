@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cstring>
 
 #include "Classes/bridge/FileUtility.h"
+#include "Classes/component/effect/MyLogic.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/makeup/MakeUpTray.h"
 #include "Classes/scene/map/MapScene.h"
@@ -11,6 +11,7 @@
 #include "tests/scene/makeup/MakeUpPlayer.h"
 #include "tests/support/Dragging.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Snapshot.h"
 #include "tests/support/TrayTouches.h"
 
 namespace game::makeup {
@@ -19,39 +20,10 @@ namespace {
 // The part of the screen that is compared.
 constexpr Rect kHead{{140, 300}, {360, 490}};
 
-// Counts the pixels that differ enough for a child to see.
-struct Change {
-  int inside = 0, outside = 0;
-
-  Change(const Image& before, const Image& after, const Rect& area, int tolerance = 12) {
-    for (int row = 0; row < before.height(); ++row) {
-      const Color* oldRow = &before.pixels()[row * before.width()];
-      const Color* newRow = &after.pixels()[row * before.width()];
-      if (std::memcmp(oldRow, newRow, before.width() * sizeof(Color)) == 0) continue;
-      for (int column = 0; column < before.width(); ++column) {
-        const Color old = oldRow[column], now = newRow[column];
-        const int most = std::max({abs(old.r - now.r), abs(old.g - now.g), abs(old.b - now.b)});
-        if (most > tolerance) ++(area.contains(kHead.origin + Vec2(column, before.height() - row)) ? inside : outside);
-      }
-    }
-  }
-  int anywhere() const { return inside + outside; }
-};
-
 constexpr int kPlainToSee = 250;
 
 Rect grown(const Rect& area, float by) {
   return {area.origin - by, {area.size.width + 2 * by, area.size.height + 2 * by}};
-}
-
-Image pictureOf(Node* node) {
-  RenderTexture* picture = RenderTexture::create(kHead.size);
-  const Vec2 position = node->getPosition();
-  picture->clear(kWhite);
-  node->setPosition(position - kHead.origin);
-  picture->capture(node);
-  node->setPosition(position);
-  return picture->toImage();
 }
 
 class MakeUpTest : public GameTest {
@@ -67,7 +39,7 @@ class MakeUpTest : public GameTest {
   Armature& model() { return *scene_->getModel(); }
   SlidingGrid& grid() { return *find<SlidingGrid>(); }
   // She alone, without tools, foam or sparkles.
-  Image portrait() { return pictureOf(&model()); }
+  Snapshot portrait() { return Snapshot(model(), kHead); }
   bool shows(const std::string& bone) { return model().getDisplay(bone)->getOpacity() > 0; }
   Vec2 eye(int number) { return centerOf(model().getDisplay(format("eye_mask_%d", number))); }
 
@@ -77,16 +49,24 @@ class MakeUpTest : public GameTest {
     touchMove(eye(eyeNumber) + Vec2(0, 1));
   }
 
-  void expectToolShows(int page, int index) {
+  // `look` is how she looks before, and becomes how she looks under the tool.
+  void expectToolShows(ToolRange place, Snapshot& look) {
     constexpr float kBrushReach = 60;
-    ASSERT_TRUE(turnTo(*this, tray(), page));
-    const Image before = portrait();
-    ASSERT_TRUE(applyTool(*this, {page, index}));
-    const Change change(before, portrait(), grown(workArea(page), kBrushReach));
+    const int page = place.page, index = place.first;
+    ASSERT_TRUE(applyTool(*this, place));
+    const Snapshot before = std::exchange(look, portrait());
+    const Change change(before, look, grown(workArea(page), kBrushReach));
     EXPECT_GT(change.inside, kPlainToSee) << "tool " << page << ", " << index;
     EXPECT_EQ(change.outside, 0) << "tool " << page << ", " << index;
-    if (index == 2 || page == kPowder.page) shoot(format("makeup/page%02d", page));
+    // The pages look alike for all models.
+    const bool isFirstModel = GameData::getInstance()->getModelId() == 1;
+    if (isFirstModel && (index == 2 || page == kPowder.page)) shoot(format("makeup/page%02d", page));
     putBack(*this);
+  }
+
+  void expectToolShows(ToolRange place) {
+    Snapshot look = portrait();
+    expectToolShows(place, look);
   }
 
   MakeUpScene* scene_ = nullptr;
@@ -100,28 +80,28 @@ INSTANTIATE_TEST_SUITE_P(Model, MakeUpModels, ::testing::Range(1, 5), ::testing:
 
 TEST_P(MakeUpModels, TheSpaFoamsRinsesMasksAndPowders) {
   const Rect face = grown(workArea(kWashingPage), 60);
-  const auto settled = [&] { return runSeconds(1.5f), pictureOf(scene_->getContentLayer()); };
+  const auto settled = [&] { return runSeconds(1.5f), Snapshot(*scene_->getContentLayer(), kHead); };
   shoot(format("makeup/model%d-start", GetParam()));
-  const Image grimy = portrait();
+  const Snapshot grimy = portrait();
   for (int cleanser = kCleansers.first; cleanser <= kCleansers.last; ++cleanser) {
-    const Image before = settled();
+    const Snapshot before = settled();
     ASSERT_TRUE(useTool(*this, {kWashingPage, cleanser}));
     EXPECT_GT(Change(before, settled(), face).inside, 20 * kPlainToSee) << "cleanser " << cleanser;
   }
   shoot(format("makeup/model%d-foam", GetParam()));
-  const int foam = Change(portrait(), settled(), face).anywhere();
+  const int foam = Change(portrait(), settled()).anywhere();
   ASSERT_TRUE(useTool(*this, kSprayer) && useTool(*this, kSprayer));
   EXPECT_GT(Change(grimy, portrait(), face).inside, 4 * kPlainToSee);
-  EXPECT_LT(Change(portrait(), settled(), face).anywhere(), foam / 5);
-  const Image rinsed = portrait();
+  EXPECT_LT(Change(portrait(), settled()).anywhere(), foam / 5);
+  const Snapshot rinsed = portrait();
   shoot(format("makeup/model%d-rinsed", GetParam()));
 
   ASSERT_TRUE(turnTo(*this, tray(), kEyeMaskPage));
-  EXPECT_EQ(Change(portrait(), settled(), face).anywhere(), 0);
-  const Image clean = portrait();
-  EXPECT_LT(Change(rinsed, clean, face).anywhere(), kPlainToSee);
+  EXPECT_EQ(Change(portrait(), settled()).anywhere(), 0);
+  const Snapshot clean = portrait();
+  EXPECT_LT(Change(rinsed, clean).anywhere(), kPlainToSee);
   for (int plate = kEyeMasks.first; plate <= kEyeMasks.last; ++plate) {
-    expectToolShows(kEyeMaskPage, plate);
+    expectToolShows({kEyeMaskPage, plate});
     tap(eye(1));
   }
   ASSERT_TRUE(useTool(*this, kFreckleMask));
@@ -129,20 +109,21 @@ TEST_P(MakeUpModels, TheSpaFoamsRinsesMasksAndPowders) {
   shoot("makeup/page03");
   runSeconds(2);
   EXPECT_FALSE(shows("freckle_mask_1"));
-  expectToolShows(kPowder.page, 1);
+  expectToolShows(kPowder);
 }
 
 TEST_P(MakeUpModels, EveryPaintShowsWhereItBelongsAndTheRemoverTakesItOff) {
+  ASSERT_TRUE(turnTo(*this, tray(), kFirstPaintPage));
+  Snapshot look = portrait();
   for (int page = kFirstPaintPage; page < kHair.page; ++page) {
-    ASSERT_TRUE(turnTo(*this, tray(), page));
-    const Image bare = portrait();
+    const Snapshot bare = look;
     const bool hasRemover = page != kLashStyles.page;
-    for (int index = hasRemover ? 2 : 1; tray().getTool(page, index); ++index) expectToolShows(page, index);
+    for (int index = hasRemover ? 2 : 1; tray().getTool(page, index); ++index) expectToolShows({page, index}, look);
     if (!hasRemover) continue;
-    expectToolShows(page, 1);
+    expectToolShows({page, 1}, look);
     // She came with brows, and those go too.
     if (page != kBrows.page) {
-      EXPECT_LT(Change(bare, portrait(), {}).anywhere(), kPlainToSee) << "page " << page;
+      EXPECT_LT(Change(bare, look).anywhere(), kPlainToSee) << "page " << page;
     }
   }
 }
@@ -157,10 +138,11 @@ TEST_F(MakeUpTest, EveryItemOfEveryGridChangesHer) {
       const int count = FileUtility::getImgFileCount("content/makeup/" + category + "/icon");
       EXPECT_GE(count, 6) << category;
       ASSERT_TRUE(turnTo(*this, tray(), place.page));
+      Snapshot look = portrait();
       for (int item = count; item >= 1; --item) {
-        const Image before = portrait();
         ASSERT_TRUE(pickItem(*this, place, item) && (!paints || useTool(*this, place))) << category << item;
-        EXPECT_GT(Change(before, portrait(), {}).anywhere(), kPlainToSee) << category << item;
+        const Snapshot before = std::exchange(look, portrait());
+        EXPECT_GT(Change(before, look).anywhere(), kPlainToSee) << category << item;
         EXPECT_EQ(GameData::getInstance()->getMakeUpDataMap()[category], paints ? 0 : item) << category;
       }
       shoot("makeup/grid-" + category);
@@ -189,9 +171,9 @@ TEST_P(MakeUpModels, TheStoredRendersPutEverythingWhereItWas) {
     ASSERT_TRUE(render);
     render->setAnchor({0, 0});
     render->setPosition(worn->getPosition() - origin);
-    const Image painted = pictureOf(worn);
-    EXPECT_GT(Change(Image(painted.width(), painted.height(), kWhite), painted, {}).anywhere(), 10 * kPlainToSee);
-    EXPECT_EQ(Change(painted, pictureOf(render), {}).anywhere(), 0) << bones.front();
+    const Snapshot painted(*worn, kHead);
+    EXPECT_GT(Change(Snapshot(*Node::create(), kHead), painted).anywhere(), 10 * kPlainToSee);
+    EXPECT_EQ(Change(painted, Snapshot(*render, kHead)).anywhere(), 0) << bones.front();
   };
   const GameData& data = *GameData::getInstance();
   expectSame(data.getEyeShadowSprite(), {251, 265}, {"eye_shadow_1", "eye_shadow_2", "eyelash_1", "eyelash_2"});
@@ -203,11 +185,11 @@ TEST_P(MakeUpModels, TheStoredRendersPutEverythingWhereItWas) {
 TEST_F(MakeUpTest, AToolAtTheTraysEndCanBeDraggedStraightToHerFace) {
   start();
   ASSERT_TRUE(turnTo(*this, tray(), kLipColours.page));
-  const Image before = portrait();
+  const Snapshot before = portrait();
   const Vec2 lips = workArea(kLipColours.page).center();
   drag(centerOf(&tool({kLipColours.page, 2})), lips + Vec2(120, -50), 40);
   runSeconds(0.6f);
-  EXPECT_GT(Change(before, portrait(), {}).anywhere(), kPlainToSee);
+  EXPECT_GT(Change(before, portrait()).anywhere(), kPlainToSee);
   EXPECT_EQ(tray().getCurPageIndex(), kLipColours.page);
 }
 
@@ -241,6 +223,40 @@ TEST_F(MakeUpTest, AnEyeMaskCoversOneEyeAndGoesBackToItsPlate) {
   layMask(1, 1), putBack(*this);
   ASSERT_TRUE(turnTo(*this, tray(), kFreckleMask.page));
   EXPECT_TRUE(!shows("eye_mask_1") && slot->isVisible());
+}
+
+TEST_F(MakeUpTest, ASliceThatWasInHandWhenThePlatesWereRefilledCanBeTappedOff) {
+  start();
+  ASSERT_TRUE(turnTo(*this, tray(), kEyeMaskPage));
+  for (int side : {1, 2}) layMask(1, side), putBack(*this);
+  takeOut(*this, tool({kEyeMaskPage, 2}));
+  ASSERT_TRUE(runUntil([&] { return !shows("eye_mask_1"); }));
+  rub(*this, tool({kEyeMaskPage, 2}), {eye(1), {10, 0}});
+  putBack(*this);
+  ASSERT_TRUE(shows("eye_mask_1"));
+  tap(eye(1));
+  EXPECT_FALSE(shows("eye_mask_1"));
+}
+
+TEST_F(MakeUpTest, LashWandsTakeThePicturesAndTheItemOfAStyle) {
+  start();
+  const ToolBean& mascara = tool(kLashColours).getToolBean();
+  while (!tray().getTool(kLashWands.page, kLashWands.last)) {
+    Tool* wand = Tool::create(mascara.brushPath, "", "");
+    wand->setLogicData({&model(), mascara.boneName, mascara.brushPath, "eye_lashes"});
+    wand->refreshLogic(ToolManager::getInstance()->addLogic("Logic_10"));
+    tray().addTool(wand, kLashWands.page - 1);
+  }
+  const auto pathOf = [](const Sprite* sprite) { return sprite->getTexture()->path(); };
+  const Scribble& painter = *model().getDisplay<ScribbleArmatureNode>(mascara.boneName)->getScribble();
+  for (const auto& [style, position, picture] : {std::tuple{1, 1, "lashes5.png"}, {4, 4, "lashes20.png"}}) {
+    scene_->changeEyeLashes(nullptr, style);
+    Tool* wand = kLashWands.toolAt(tray(), position);
+    wand->executeLogicDown();
+    EXPECT_TRUE(pathOf(wand->getUseSprite()).ends_with(picture));
+    EXPECT_TRUE(pathOf(painter.getTarget()).ends_with(format("eye_lashes/%d.png", style)));
+  }
+  EXPECT_FALSE(tray().getTool(kLashWands.page, kLashWands.first - 1)->getUseSprite()->getTexture());
 }
 
 TEST_F(MakeUpTest, TheGridComesBackWhenAskedForOnItsWayOut) {
@@ -332,7 +348,8 @@ TEST_F(MakeUpTest, TheBackKeyLeavesWithAToolInHandAndTheNextVisitStartsAfresh) {
   start();
   EXPECT_TRUE(GameData::getInstance()->getMakeUpDataMap().empty());
   EXPECT_EQ(tool(kEyeMasks).getChildByTag(1), findPicture("eye_mask1_s1"));
-  expectToolShows(kRougeColours.page, kRougeColours.first);
+  ASSERT_TRUE(turnTo(*this, tray(), kRougeColours.page));
+  expectToolShows(kRougeColours);
 }
 
 TEST_F(MakeUpTest, TheBackKeyWinsOverAFingerThatRestsOnTheArrowOrOnALock) {

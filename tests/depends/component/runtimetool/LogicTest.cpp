@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/component/effect/MyLogic.h"
+#include "engine/particle/ParticleSystem.h"
 #include "tests/depends/component/runtimetool/ToolTest.h"
 
 namespace game {
@@ -99,6 +100,47 @@ TEST_F(LogicTest, ACoatWearsAwayWhereItIsRubbedAndCanBeRefilled) {
   EXPECT_TRUE(isNear(pixelAt(kBesideStroke), kGreen));
   tool()->setLogicData(tool()->getToolBean());
   EXPECT_TRUE(isNear(pixelAt(kSkin), kGreen));
+}
+
+TEST_F(LogicTest, AWiperWithoutAPictureOfItsOwnStillWearsAwayWhatIsThere) {
+  openSalon({{"Logic_12", "skin", "lips"}, {"Logic_2", "skin", "missing.png"}});
+  EXPECT_FALSE(takeFailures().empty());
+  stroke(tool(2), kSkin, 60);
+  EXPECT_LT(pixelAt(kSkin).g, 20);
+  EXPECT_TRUE(isNear(pixelAt(kBesideStroke), kGreen));
+}
+
+TEST_F(LogicTest, TheParticleFollowsTheActionPointUntilTheUseIsCutShortAndRubbingBurstsIt) {
+  const auto emitters = [this] {
+    std::vector<Node*> found;
+    for (Node* child : salon_->getChildren())
+      if (dynamic_cast<ParticleSystem*>(child)) found.push_back(child);
+    return found;
+  };
+  const auto openWithParticle = [this](const char* logic) {
+    openSalon({{logic, "spot"}});
+    ToolBean row = tool()->getToolBean();
+    row.particle = "particle/signature.plist";
+    tool()->setLogicData(row);
+    tool()->setLogicData(row);
+  };
+
+  openWithParticle("Logic_7");
+  ASSERT_EQ(emitters().size(), 1u);
+  const Node* particle = emitters().front();
+  EXPECT_FALSE(particle->isVisible());
+  tool()->setActionPoint({1, 1});
+  takeOut(tool(), kSkin);
+  EXPECT_TRUE(particle->isVisible());
+  EXPECT_TRUE(isNear(particle->getPosition(), kSkin + Vec2(50, 50)));
+  ToolManager::getInstance()->toolExitUse();
+  EXPECT_FALSE(particle->isVisible());
+  putBack();
+
+  openWithParticle("Logic_8_s");
+  rub(tool(), kSpot1, 22);
+  ASSERT_EQ(emitters().size(), 2u);
+  EXPECT_TRUE(isNear(emitters().front()->getPosition(), kSpot1 + kAcross));
 }
 
 TEST_F(LogicTest, ACanvasThatItsBoneHasLetGoIsLeftAlone) {

@@ -88,6 +88,20 @@ TEST_F(ToolTouchTest, ATapAHoldAndADragAreToldApart) {
   EXPECT_TRUE(isAtRest(tool()));
 }
 
+TEST_F(ToolTouchTest, ARecordedChildIsPartOfItsToolUnlessItSharesASpritesZOrder) {
+  openSalon({{.effects = "Default_1,none,none,none,none"}});
+  for (const auto& [recorded, zOrder, events] :
+       {std::tuple{true, 15, "tap"}, {true, 999, "tap"}, {true, Tool::kSelectZ, ""}, {true, -1, ""}, {false, 15, ""}}) {
+    Sprite* charm = Sprite::create("brush.png");
+    tool()->addSlefChild(charm, recorded);
+    charm->setZOrder(zOrder);
+    charm->setPosition({200, 50});
+    tap(charm);
+    EXPECT_EQ(heard(), events) << zOrder;
+    charm->setVisible(false);
+  }
+}
+
 TEST_F(ToolTouchTest, ARefusedToolStaysPutAndWorksAtOnceWhenItIsAllowed) {
   openThreePages();
   swipe(centerOf(tool(2)), 50);

@@ -27,6 +27,7 @@ void dissolveBubbles(OperateLogic::Nodes& bubbles, float seconds) {
 
 void Logic_3::dataRefresh() {
   OperateLogic::dataRefresh();
+  bubbleImage = bean->targetPath;
   if (!armature || !verify(getBone(), "操作逻辑的中的骨骼名称有误")) return;
   const Sprite* picture = pictureOf(*getBone());
   if (!picture) return;
@@ -64,7 +65,7 @@ void Logic_3::touchEnd(Vec2 point) {
 void Logic_3::clearResults() { dissolveBubbles(results, kDissolveSeconds); }
 
 bool Logic_3::addBubble(Vec2 point, int zOrder, float scale, float seconds) {
-  Sprite* bubble = node ? Sprite::create(bean->targetPath) : nullptr;
+  Sprite* bubble = node ? Sprite::create(bubbleImage) : nullptr;
   if (!bubble) return false;
   bubble->setPosition(point);
   bubble->setScale(kNewBubbleScale);

@@ -32,6 +32,7 @@ class Logic_3 : public OperateLogic {
 
   bool canCreate = true;
   Rect imageRect;
+  std::string bubbleImage;
   Image pixels;
   Timers gate_{this};
 };

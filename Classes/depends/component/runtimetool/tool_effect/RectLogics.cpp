@@ -63,7 +63,7 @@ void Logic_8::touchMove(Vec2 previous, Vec2) {
   const Bone* bone = boneAt(previous);
   if (!bone || ++moveCount < movesPerStep_) return;
   moveCount = 0;
-  Node* display = bone->getDisplay();
+  const RefPtr<Node> display = bone->getDisplay();  // a listener may give the bone another
   if (!display || display->getOpacity() <= kFaintest) return;
   post(kLogicDone, bone->getName());
   burst(previous);

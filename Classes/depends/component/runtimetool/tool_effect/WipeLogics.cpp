@@ -6,6 +6,7 @@
 #include "Classes/depends/component/runtimetool/tool_core/RuntimeFactory.h"
 #include "Classes/util/StringHelper.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ REGISTER_RUNTIME(Logic_11);
 
 void Logic_2::dataRefresh() {
   OperateLogic::dataRefresh();
-  if (!expectArmature() || !getBone()) return;
+  if (!expectArmature() || !getBone() || !textures().load(bean->targetPath)) return;
   ScribbleArmatureNode* canvas = getCanvas();
   if (!canvas) canvas = installCanvas(*getBone(), bean->targetPath, bean->brushPath);
   if (canvas) coatCanvas(*canvas, bean->targetPath, bean->brushPath);
