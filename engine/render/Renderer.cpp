@@ -58,8 +58,9 @@ std::optional<uint16_t> Renderer::append(const Material& material, const Transfo
     low = glm::min(low, position);
     high = glm::max(high, position);
   }
-  if (!Rect::between(low, high).intersects(target().scissor.value_or(Rect({0, 0}, target().points))))
-    return std::nullopt;
+  const Rect bounds = Rect::between(low, high);
+  if (!bounds.intersects(target().scissor.value_or(Rect({0, 0}, target().points)))) return std::nullopt;
+  if (target().framebuffer) target().framebuffer->texture()->noteDrawn(bounds);
 
   if (material != material_ || vertices_.size() + vertices.size() > kMostVertices) flush();
   if (vertices_.empty()) {

@@ -101,6 +101,10 @@ void Renderer::clear(Color color) {
   color = color.premultiplied();
   glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (!target().framebuffer) return;
+  Texture& texture = *target().framebuffer->texture();
+  if (color.a > 0) texture.noteDrawn({{0, 0}, texture.size()});
+  if (color.a == 0 && !target().scissor) texture.noteEmptied();
 }
 
 Image Renderer::readPixels() {

@@ -33,7 +33,7 @@ Texture::Texture(const Image& image, std::string path)
   upload(opaque_ ? image.pixels().data() : premultipliedPixels(image).data());
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height), outline_(cornersOf({{0, 0}, size()})) {
+Texture::Texture(int width, int height) : width_(width), height_(height) {
   upload(Image(width, height).pixels().data());
 }
 
@@ -68,6 +68,13 @@ void Texture::updateRaw(int column, int row, const Image& block) {
                   block.pixels().data());
   opaque_ = opaque_ && isOpaqueImage(block);
   outline_ = cornersOf({{0, 0}, size()});
+}
+
+void Texture::noteDrawn(const Rect& area) {
+  constexpr float kBleed = 4;  // filtering spreads a pixel, the more so when the texture is drawn small
+  Rect box = Rect::between(glm::floor(area.origin) - kBleed, glm::ceil(area.farCorner()) + kBleed);
+  for (const Vec2 corner : outline_) box = box.united({corner, Size()});
+  outline_ = cornersOf(box.intersection({{0, 0}, size()}));
 }
 
 void Texture::setFilter(Filter filter) {

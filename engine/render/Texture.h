@@ -43,6 +43,9 @@ class Texture : public Ref {
   bool isOpaque() const { return opaque_; }
   // A convex polygon, in pixels from the first row's start, outside which all is transparent. Empty when all is.
   const std::vector<Vec2>& outline() const { return outline_; }
+  // The renderer reports what it does to a texture that it draws into, whose outline then is the box around that.
+  void noteDrawn(const Rect& area);
+  void noteEmptied() { outline_.clear(); }
   unsigned handle() const { return handle_; }
 
  private:

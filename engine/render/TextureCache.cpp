@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <future>
 #include <thread>
 
 #include "engine/core/Lasting.h"
@@ -8,6 +9,12 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+namespace {
+
+// Silent about a bad file, which load() reports once.
+std::optional<Image> decodeFile(const std::string& file) { return Image::decode(readFile(file).value_or("")); }
+
+}  // namespace
 
 TextureCache& textures() { return lasting<TextureCache>(); }
 
@@ -24,14 +31,26 @@ Texture* TextureCache::load(const std::string& path) {
   return byFile_[file] = makeRef<Texture>(*image, path);
 }
 
+void TextureCache::adopt(const std::string& path, const std::optional<Image>& image) {
+  const std::string file = files().resolve(path);
+  if (image && !find(file)) byFile_[file] = makeRef<Texture>(*image, path);
+}
+
+void TextureCache::preload(const std::vector<std::string>& paths) {
+  std::vector<std::pair<std::string, std::future<std::optional<Image>>>> decoding;
+  for (const std::string& path : paths)
+    if (const std::string file = files().resolve(path); !find(file))
+      decoding.emplace_back(path, std::async(std::launch::async, decodeFile, file));
+  for (auto& [path, image] : decoding) adopt(path, image.get());
+}
+
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
   // The worker only moves `done` along: what that holds is counted on the engine's thread alone.
   auto finish = std::make_shared<std::function<void(Texture*)>>(std::move(done));
   std::thread([this, path, file = files().resolve(path), finish = std::move(finish)]() mutable {
-    auto image = Image::decode(readFile(file).value_or(""));
-    postToNextFrame([this, path, file, image = std::move(image), finish = std::move(finish)] {
-      if (image && !find(file)) byFile_[file] = makeRef<Texture>(*image, path);
-      (*finish)(load(path));  // which also reports a bad file
+    postToNextFrame([this, path, image = decodeFile(file), finish = std::move(finish)] {
+      adopt(path, image);
+      (*finish)(load(path));
     });
   }).detach();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +14,8 @@ class TextureCache {
  public:
   // Null, with a log line, when the picture is missing or damaged.
   Texture* load(const std::string& path);
+  // Decodes several large pictures side by side, so that the loads that follow find them ready.
+  void preload(const std::vector<std::string>& paths);
   // Decodes on another thread; `done` gets the texture or null in a later frame.
   void loadAsync(const std::string& path, std::function<void(Texture*)> done);
   // Makes the next load read the file again; who holds the old texture keeps it.
@@ -23,6 +26,7 @@ class TextureCache {
 
  private:
   Texture* find(const std::string& file) const;
+  void adopt(const std::string& path, const std::optional<Image>& image);
 
   std::unordered_map<std::string, RefPtr<Texture>> byFile_;
 };

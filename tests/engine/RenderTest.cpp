@@ -134,6 +134,10 @@ TEST_F(RenderTest, ARenderTextureKeepsItsContentAndItsRowsRunBottomUp) {
   EXPECT_TRUE(isNear(pixelAt({150, 440}), kBlue));
   EXPECT_EQ(canvas->toImage().at(10, 10), kRed);
   EXPECT_EQ(canvas->toImage().at(150, 10), kTransparent);
+  canvas->clear(kGreen);
+  EXPECT_TRUE(isNear(pixelAt({295, 155}), kGreen)) << "beyond what had been drawn before";
+  canvas->clear();
+  EXPECT_TRUE(canvas->getTexture()->outline().empty()) << "an empty canvas costs nothing to show";
   EXPECT_EQ(RenderTexture::create({0.5f, 10}), nullptr);
 }
 

@@ -37,6 +37,11 @@ Step step(const char* name, Play play, Args... args) {
   return {name, [=](GameSession& game) { return play(game, args...); }};
 }
 
+bool lookAround(GameSession& game) {
+  game.runSeconds(3);
+  return true;
+}
+
 bool tapModel(GameSession& game) {
   constexpr int kSelena = 3;
   hub::tapModel(game, kSelena);
@@ -56,8 +61,10 @@ std::vector<Step> workshopSteps() {
 
 const std::vector<Leg>& legs() {
   static const std::vector<Leg> all = {
-      leg<HomeScene>("home", &Go::enterHomeScene, {step("greet", tapModel), step("choose", tapModel)}),
-      leg<MapScene>("map", &Go::enterMapScene, {step("visit", hub::visit, hub::Guest::Workshop)}),
+      leg<HomeScene>("home", &Go::enterHomeScene,
+                     {step("look", lookAround), step("greet", tapModel), step("choose", tapModel)}),
+      leg<MapScene>("map", &Go::enterMapScene,
+                    {step("glide", lookAround), step("visit", hub::visit, hub::Guest::Workshop)}),
       leg<BikiniDesignScene>("workshop", &Go::enterBikiniDesignScene, workshopSteps()),
       leg<BackSpaScene>("backspa", &Go::enterSpaScene,
                         {step("squeeze", backspa::squeezePimples), step("plasters", backspa::coverScratches),

@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace game {
@@ -77,8 +78,10 @@ void MapScene::addPicture(const std::string& path, Vec2 position, Vec2 anchor, i
 }
 
 void MapScene::initElements() {
-  for (int panel = 0; panel < kPanels; ++panel)
-    addPicture(format("content/map/bg_%d.png", panel + 1), {panel * kPanelWidth, 0}, kAnchorBottomLeft);
+  std::vector<std::string> panels;
+  for (int number = 1; number <= kPanels; ++number) panels.push_back(format("content/map/bg_%d.png", number));
+  textures().preload(panels);
+  for (int i = 0; i < kPanels; ++i) addPicture(panels[i], {i * kPanelWidth, 0}, kAnchorBottomLeft);
   addPicture("content/map/bg_4.png", {805, 720}, kAnchorCenter, kForegroundZ);
   addPicture("content/map/bg_5.png", {1322, 422}, kAnchorCenter);
 }
