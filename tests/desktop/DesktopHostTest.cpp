@@ -12,10 +12,15 @@
 #include "Classes/bridge/KMVInternalLibManager.h"
 #include "Classes/bridge/KMVMoreGameButton.h"
 #include "Classes/bridge/RuntimePermissionManager.h"
+#include "Classes/scene/common/Props.h"
+#include "Classes/scene/photo/PhotoScene.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Label.h"
-#include "tests/support/EngineTest.h"
+#include "tests/scene/photo/PhotoPlayer.h"
+#include "tests/support/GameTest.h"
 
 namespace game {
 namespace {
@@ -27,7 +32,7 @@ class DesktopHostTest : public EngineTest {
  protected:
   explicit DesktopHostTest(Size screen = kDefaultScreen) : EngineTest(screen) {
     startDesktopHost({.storageRoot = scratchFolder() + "photos"});
-    put(Sprite::create("host/reward_clip/backdrop.jpg"), visibleSize().center());
+    put(orBlank(Sprite::create("host/reward_clip/backdrop.jpg")), visibleSize().center());
     stage().addTouchListener()->onBegan = [this](const Touch&) { return ++inputsReachingTheGame; };
     keys = input().listenToKeys([this](KeyEvent key) { inputsReachingTheGame += !key.pressed; });
 
@@ -137,6 +142,31 @@ TEST_F(DesktopHostTest, ByDefaultThereIsNoBannerAndInterstitialsFail) {
   EXPECT_EQ(cardCount(), 0u);
 }
 
+TEST_F(DesktopHostTest, ACardWithABadFileNamesItAndHoldsNobodyUp) {
+  const auto alert = [] { device().popAlertDialog("Save Failed!"); };
+  const auto clip = [] { ads().showAds(ADS_TYPE_REWARDED); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"host/alert.csb", alert},
+      {"host/ok.png", alert},
+      {"font/Lobster 1.4.otf", alert},
+      {"host/reward_clip.csb", clip},
+      {"host/reward_clip/lid.png", clip},
+      {"host/interstitial.csb", [] { ads().showAds(ADS_TYPE_INTERSTITIAL); }},
+      {"host/banner.csb", [] { ads().showAds(ADS_TYPE_BANNER); }},
+  };
+  startDesktopHost({.storageRoot = scratchFolder(), .demoAds = true});
+  for (const auto& [file, show] : cases) {
+    textures().purgeUnused();
+    ASSERT_TRUE(spoilAsset(file, Damage::Half));
+    show();
+    runSeconds(1);
+    pressBack();
+    EXPECT_TRUE(runUntil([] { return cardCount() == 0; })) << file;
+    EXPECT_GT(timesLogged(file), 0) << file;
+  }
+  takeFailures();
+}
+
 class TallDesktopHostTest : public DesktopHostTest {
  protected:
   TallDesktopHostTest() : DesktopHostTest({640, 1422}) {}
@@ -205,6 +235,28 @@ TEST_F(DesktopHostTest, WhenMailFailsACardSaysWhereThePictureIs) {
     lookAtAndClose(shot);
     installComposer("exit 4");
   }
+}
+
+using DesktopGame = GameTest;
+
+TEST_F(DesktopGame, GoesOnWhenNothingCanBeWritten) {
+  // Nobody can make a folder inside a file, whatever their rights.
+  const std::string folder = scratchFolder() + writeFile("file", "") + "/data/";
+  files().setWritablePath(folder);
+  settings().open(folder + "settings.json");
+  startDesktopHost({.storageRoot = folder});
+  ASSERT_TRUE(enter<PhotoScene>(&SceneEnterController::enterPhotoScene) && photo::settle(*this));
+
+  ASSERT_TRUE(photo::takePhoto(*this));
+  const auto* alert = director().overlay().findByName<Label>("text");
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->getText(), "Save Failed!");
+  pressBack();
+  runSeconds(0.5f);
+  EXPECT_TRUE(photo::closePhoto(*this));
+  EXPECT_TRUE(photo::chooseFriend(*this, 3)) << "what a video unlocks lasts for this run";
+  EXPECT_TRUE(photo::finish(*this));
+  takeFailures();
 }
 
 }  // namespace

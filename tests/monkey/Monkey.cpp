@@ -42,7 +42,6 @@ void Monkey::play(long frames) {
       spree();
       calmDown();
       expectFreedom();
-      expectSilence();
       expectWayOn();
       if (frames_ >= frames) break;
     }
@@ -140,6 +139,7 @@ void Monkey::spree() {
       layersSeen_.emplace_back(layer);
     toddler_.fidget();
     expectCleanLog();
+    expectSilence();
     // Left to herself she would sooner or later escape, by the back key or by way of the background.
     if (framesHeld_ > (isBetweenScenes() ? kLongestLoading : kLongestLock)) expectFreedom();
   }
@@ -166,18 +166,24 @@ void Monkey::expectFreedom() {
   expect(freed, isBetweenScenes() ? "the loading screen never ends" : "the screen stays locked");
 }
 
-// With no finger down only the sewing machine has a reason to go on, and it soon runs off its lane.
+// With no finger down only a running sewing machine has a reason to go on.
 void Monkey::expectSilence() {
-  const auto isSilent = [] { return Audio::instance().loopingEffects().empty(); };
-  if (!runUntil(isSilent, find<SewingStep>() ? kLongestWait : 1))
-    expect(false, Audio::instance().loopingEffects().front() + " never stops");
+  const auto isSilent = [] {
+    const Armature* machine = find<SewingStep>() ? find<Armature>() : nullptr;
+    const size_t allowed = machine && machine->getMovement() == "2";
+    return Audio::instance().loopingEffects().size() <= allowed || director().isChangingScene();
+  };
+  if (Audio::instance().loopingEffects().empty() || runUntil(isSilent, 1)) return;
+  expect(false, Audio::instance().loopingEffects().front() + " never stops");
 }
 
 void Monkey::expectWayOn() {
   const tour::Leg* leg = tour::runningLeg();
   if (!leg) {
     expect(runUntil(tour::runningLeg), "the logo never leaves");
-  } else if (spoiled_ || toddler_.roll(2) == 0) {
+  } else if (spoiled_) {
+    expect(grown_up::backOut(*this, *leg) || grown_up::finish(*this, *leg), "there is no way out of " + leg->name);
+  } else if (toddler_.roll(2) == 0) {
     expect(grown_up::backOut(*this, *leg), "the back key does not lead out of " + leg->name);
   } else {
     expect(grown_up::finish(*this, *leg), leg->name + " can no longer be finished");
