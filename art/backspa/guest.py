@@ -1,49 +1,65 @@
-"""A model lying on her front in her sports top, hugging a pillow. Her spine is x = 0; y is the design area's."""
+"""A model lying on her front in her sports top, her cheek on a pillow. Her spine is x = 0; y is the design area's."""
 
-from art.kit import SHADOW, WHITE, Box, alpha, circle, glow, group, path, pattern, scallops, shaded, taper, tones
 from art.backspa.profile import resting_head
+from art.cast.items.trinkets import bow
 from art.cast.modelling import moulded
+from art.kit import SHADOW, WHITE, alpha, circle, glow, group, path, pattern, scallops, shaded, taper, tones
 
 _BODY = path(
-    "M0 170 H42 C38 220 36 250 50 268 C66 286 104 288 132 284 C150 281 160 274 176 270 C192 266 204 260 216 252"
-    " C200 222 176 186 150 160 L184 130 C228 164 270 222 277 252 C281 272 266 286 248 300"
-    " C226 318 204 338 186 354 C172 366 166 380 164 404 C160 460 146 530 136 584 C134 604 134 620 136 640 H0"
+    "M0 160 H36 C32 196 29 226 35 248 C42 272 76 280 106 288 C134 295 146 314 149 346"
+    " C152 390 156 440 164 490 C167 506 174 520 178 540 C184 570 188 604 191 640"
+    " H160 C150 606 136 570 130 536 C127 520 125 508 121 494 C114 464 108 428 105 396"
+    " C103 446 80 494 78 540 C77 574 98 604 108 640 H0"
 ).symmetric()
-_NECK = Box(-120, 160, 240, 150)
-_SCOOP = path("M0 542 C80 542 118 490 118 410 C118 360 114 320 102 285")
-_ARMHOLE = path("M132 282 C142 320 144 380 164 416")
-_TOP = _SCOOP.then(_ARMHOLE).then(path("M164 416 C160 470 148 530 139 584 V640 H0")).symmetric()
+_SCOOP = path("M0 516 C48 516 80 462 82 392 C83 346 80 310 74 278")
+_ARMHOLE = path("M93 283 C96 324 96 366 106 398")
+_FLANK = path("M106 398 C104 446 82 494 80 540 C79 574 100 604 110 640 H0")
+_TOP = _SCOOP.then(_ARMHOLE).then(_FLANK).symmetric()
+_SASH = path("M0 550 Q44 550 80 541 L83 564 Q44 574 0 574").symmetric()
 _PILLOW = path(
-    "M0 38 C70 38 130 34 172 26 C188 24 192 34 188 48 C182 100 182 160 186 208"
-    " C188 226 178 234 162 234 C120 240 70 254 0 254"
+    "M0 34 C70 34 130 30 172 22 C188 20 192 30 188 44 C182 100 182 170 186 228"
+    " C188 246 178 254 162 252 C120 250 70 258 0 258"
 ).symmetric()
 
 
 def _back(skin):
     side = group(
-        glow(70, 312, 60, 22, skin.light, 0.6),
-        glow(42, 366, 14, 52, skin.shade, 0.35, -4),
-        glow(184, 304, 54, 22, skin.light, 0.7, -32),
-        glow(254, 256, 16, 20, skin.light, 0.6),
-        taper("M214 252 Q226 254 234 262", 3, 0.2).fill(skin.ink, opacity=0.7),
+        glow(120, 322, 24, 30, skin.light, 0.9, -20),
+        glow(134, 420, 12, 80, skin.light, 0.6, -6),
+        glow(50, 346, 30, 42, skin.light, 0.75, 12),
+        glow(62, 286, 40, 9, skin.light, 0.6, 18),
+        taper("M30 326 C22 356 28 388 58 404", 11, 0.6).fill(skin.shade, opacity=0.5).blurred(4),
+        taper("M104 366 Q104 384 105 400", 2.6, 0.8).fill(skin.ink, opacity=0.8),
+        glow(152, 518, 14, 20, skin.shade, 0.25),
+        taper("M144 520 Q152 528 161 519", 1.6).fill(skin.ink, opacity=0.25),
     )
     marks = group(
         side.mirrored(),
-        taper("M0 270 C2 380 2 480 0 640", 10, 0.7).fill(skin.shade, opacity=0.45).blurred(3.5),
-        glow(26, 238, 56, 34, skin.shade),
+        taper("M-2 262 C2 340 2 460 0 580", 9, 0.65).fill(skin.shade, opacity=0.55).blurred(3),
+        taper("M-2 196 C2 226 14 250 36 268", 12).fill(skin.shade, opacity=0.4).blurred(4),
+        glow(26, 220, 34, 22, skin.shade, 0.9, 35),
+        glow(-14, 244, 12, 28, skin.light, 0.7, 8),
     )
-    return moulded([_BODY], skin, marks, depth=11)
+    return moulded([_BODY], skin, marks, depth=7)
 
 
 def _top(cloth):
-    dots = pattern((circle(8, 8, 3) + circle(24, 24, 3)).fill(WHITE, opacity=0.75), 32, 32)
+    dots = pattern((circle(6, 6, 2.3) + circle(18, 18, 2.3)).fill(WHITE, opacity=0.75), 24, 24)
+    folds = taper(path("M88 474 Q70 512 44 530 M66 578 Q78 596 80 620").mirrored(), 5).fill(cloth.shade, opacity=0.6)
+    lace = scallops(_SCOOP, 17, 5).then(_SCOOP.reversed()).closed().mirrored()
     hems = (_SCOOP + _ARMHOLE).mirrored()
-    piping = hems.stroke(cloth.shade, 7) + hems.stroke(WHITE, 4.6)
-    return _TOP.at(1, -3).fill(alpha(SHADOW, 0.14)).clipped(_BODY) + shaded(_TOP, cloth, 7, _TOP.fill(dots)) + piping
+    return group(
+        _TOP.at(1, -3).fill(alpha(SHADOW, 0.14)).clipped(_BODY),
+        shaded(_TOP, cloth, 7, _TOP.fill(dots) + folds),
+        lace.fill(WHITE, cloth.shade, 0.8),
+        hems.stroke(cloth.shade, 4.4) + hems.stroke(WHITE, 2.8),
+        shaded(_SASH, WHITE, 3, outline=1),
+        bow(WHITE, width=70).at(0, 560).shadowed((0, 2), 1.5),
+    )
 
 
 def _pillow():
-    creases = taper(path("M180 36 Q152 58 126 66 M178 224 Q152 206 126 202").mirrored(), 7)
+    creases = taper(path("M180 32 Q152 54 126 62 M178 244 Q152 226 126 222").mirrored(), 7)
     hollow = glow(0, 160, 190, 130, tones(WHITE).shade) + creases.fill(tones(WHITE).shade, opacity=0.8)
     frill = scallops(_PILLOW.reversed(), 54, 9).closed().fill("#ffd0e4", "#f08cb8", 1.3)
     return frill.shadowed((2, 5), 4) + shaded(_PILLOW, WHITE, 12, hollow)
@@ -51,14 +67,12 @@ def _pillow():
 
 def guest(model):
     """All of her that the blanket leaves to be seen."""
-    back = _back(model.skin).shared()
-    head = resting_head(model).at(20, 180, 0.53, -6).shared()
+    head = resting_head(model).at(16, 168, 0.5, -8).shared()
+    shadow = _BODY.fill(WHITE) + head
     return group(
-        _BODY.at(5, 8).fill(alpha(SHADOW, 0.25)).blurred(5),
-        back,
         _pillow(),
-        back.cropped(_NECK),
+        shadow.silhouette(alpha(SHADOW, 0.25)).blurred(4.5).at(4, 6),
+        _back(model.skin),
         _top(model.cloth),
-        head.silhouette(alpha(SHADOW, 0.25)).blurred(4).at(2, 5).without(_BODY),
         head,
     )

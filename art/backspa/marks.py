@@ -21,8 +21,8 @@ def _strewn(count, radius):
 
 def pimple():
     """A small bump."""
-    bump = radial((0.25, "#fff4d8"), (0.55, "#ff9c9c"), (1, "#f05c74"), centre=(0.44, 0.42))
-    return group(glow(0, 0, 25, colour=_ROSY, opacity=0.6), circle(0, 0, 9.5).fill(bump), glow(-3, -3, 4))
+    bump = radial((0.1, "#ffe4dc"), (0.6, "#ffa8ac"), (1, "#f4808c"), centre=(0.42, 0.38))
+    return group(glow(0, 0, 20, colour=_ROSY, opacity=0.42), circle(0, 0, 7).fill(bump), glow(-2, -2.5, 3))
 
 
 def pop():
@@ -37,17 +37,19 @@ def pop():
 
 
 def scratch():
-    """A small graze, drawn as the cross of a picture book."""
-    lines = path("M-19 -9 Q2 -3 19 9 M-15 11 Q-2 -2 15 -11")
+    """A small graze: three soft strokes."""
+    lines = path("M-12 -7 Q0 -10 11 -7 M-17 0 Q0 -3 17 0 M-10 7 Q1 4 12 7")
     return group(
-        glow(0, 0, 34, 26, _ROSY, 0.5), taper(lines, 9).fill("#ffd8d8", opacity=0.85), taper(lines, 5).fill("#f86888")
+        glow(0, 0, 26, 20, _ROSY, 0.4),
+        taper(lines, 5.5).fill("#ffe0e0", opacity=0.7),
+        taper(lines, 3.2).fill("#f8809c"),
     )
 
 
 def rash():
     """A flushed patch with dots."""
-    dots = combined(circle(*point, 2.6 + index % 3 * 0.7) for index, point in enumerate(_strewn(17, 36)))
-    return glow(0, 0, 62, colour=_ROSY, opacity=0.62) + dots.fill("#f4587c", "#ffb4bc", 1.2)
+    dots = combined(circle(*point, 1.9 + index % 3 * 0.5) for index, point in enumerate(_strewn(11, 25)))
+    return glow(0, 0, 46, colour=_ROSY, opacity=0.45) + dots.fill("#f888a0", "#ffc4cc", 1)
 
 
 def plaster():

@@ -14,13 +14,13 @@ from art.kit.formats import Armature, particle
 FOLDER = "content/backspa"
 _RIG_FOLDER = "animation/backspa"
 _ORIGIN = (355 - MIDDLE, 460)  # Where the scene puts the armature.
-_GUEST_BOX = Box(-296, -4, 592, 644)
+_GUEST_BOX = Box(-216, -4, 432, 644)
 
-_PIMPLES = ((-62, 322), (34, 314), (78, 428), (-40, 500))
-_SCRATCHES = ((-196, 300), (196, 300), (62, 366), (40, 488))
-_STONES = ((0, 330), (0, 410), (0, 490))
-_RASH = (-50, 410)
-_MIDDLE_OF_BACK = (0, 410)
+_PIMPLES = ((-42, 318), (34, 306), (46, 420), (-26, 470))
+_SCRATCHES = ((-130, 384), (137, 444), (38, 362), (20, 472))
+_STONES = ((0, 314), (0, 390), (0, 466))
+_RASH = (-34, 394)
+_MIDDLE_OF_BACK = (0, 390)
 _SLANT = -24  # Of scratches and plasters.
 
 
@@ -36,13 +36,13 @@ def _rig():
             rig.bone(f"{prefix}{number}", picture=picture, centre=(x - _ORIGIN[0], y - _ORIGIN[1]))
 
     bones("model_", [_GUEST_BOX.centre], f"{FOLDER}/model/1.png")
-    oiled, soothed = marks.sheen(120, 126, marks.OIL.light, 9), marks.sheen(60, 60, CORAL, 3)
+    oiled, soothed = marks.sheen(80, 116, marks.OIL.light, 9), marks.sheen(46, 50, CORAL, 3)
     bones("oil_", [_MIDDLE_OF_BACK], _picture(f"{_RIG_FOLDER}/oiled.png", oiled, 260, 260))
     bones("emulsion_", [_RASH], _picture(f"{_RIG_FOLDER}/soothed.png", soothed, 130, 130))
     bones("rash_", [_RASH], _picture(f"{_RIG_FOLDER}/rash.png", marks.rash(), 130, 130))
     bones("pimple_", _PIMPLES, _picture(f"{_RIG_FOLDER}/pimple.png", marks.pimple(), 72, 72))
     bones("scratch_", _SCRATCHES, _picture(f"{_RIG_FOLDER}/scratch.png", marks.scratch().rotated(_SLANT), 92, 84))
-    plaster = marks.plaster().rotated(_SLANT).shadowed((0, 2), 1.5)
+    plaster = marks.plaster().at(0, 0, 0.66, _SLANT).shadowed((0, 2), 1.5)
     bones("band_adis_u", _SCRATCHES, _picture(f"{FOLDER}/band_adis.png", plaster, 104, 84))
     warmth = glow(0, 0, 64, 40, CORAL)
     bones("stone_", _STONES, _picture(f"{_RIG_FOLDER}/warmth.png", warmth, 130, 80))
@@ -72,11 +72,11 @@ def assets():
     yield from _rig().assets(f"{_RIG_FOLDER}/back spa.ExportJson")
     yield _picture(f"{FOLDER}/pus.png", marks.pop(), 92, 92)
     # A patch is rubbed by a touch anywhere in its box.
-    yield _picture(f"{FOLDER}/ointment/1.png", marks.dollop(), 200, 200)
-    yield _picture(f"{FOLDER}/ointment/2.png", marks.rubbed_in(marks.CREAM), 200, 200)
+    yield _picture(f"{FOLDER}/ointment/1.png", marks.dollop().scaled(0.75), 200, 200)
+    yield _picture(f"{FOLDER}/ointment/2.png", marks.rubbed_in(marks.CREAM).scaled(0.7), 200, 200)
     yield Picture(f"{FOLDER}/oil/1.png", marks.oil_drop())
     yield _picture(f"{FOLDER}/oil/2.png", marks.puddle(), 220, 220)
-    yield _picture(f"{FOLDER}/oil/3.png", marks.rubbed_in(marks.OIL).scaled(1.2), 236, 236)
-    yield _picture(f"{FOLDER}/stone/1.png", marks.stone().shadowed(), 108, 88)
+    yield _picture(f"{FOLDER}/oil/3.png", marks.rubbed_in(marks.OIL), 236, 236)
+    yield _picture(f"{FOLDER}/stone/1.png", marks.stone().scaled(0.9).shadowed(), 108, 88)
     yield from _tip_dot()
     yield from _steam()

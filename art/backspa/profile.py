@@ -1,6 +1,6 @@
 """Her head in profile, eyes closed and hair put up. In head space, facing right."""
 
-from art.kit import GOLD, WHITE, circle, combined, glow, group, line, path, polar, sphere, taper
+from art.kit import GOLD, WHITE, Box, circle, combined, glow, group, line, path, polar, sphere, taper
 from art.cast.hair.crowns import hair_tie
 from art.cast.hair.curls import coils
 from art.cast.hair.locks import fan, lock, plait
@@ -8,13 +8,14 @@ from art.cast.hair.styles import bun
 from art.kit.scenery.plants import hibiscus
 
 _FACE = path(
-    "M40 -262 C104 -236 138 -176 140 -112 C141 -86 133 -68 135 -50 C138 -26 156 -10 166 6 C174 22 160 33 146 36"
+    "M40 -262 C104 -236 138 -176 140 -112 C141 -86 133 -68 135 -50 C137 -26 150 -8 161 5 C170 19 159 32 146 36"
     " C144 46 148 54 149 60 C149 66 146 70 142 73 C146 78 146 86 141 91 C134 96 133 102 134 110"
     " C136 134 118 146 96 142 C50 134 0 104 -24 48"
 )
 _BEHIND_JAW = path("M-24 48 L-50 -10 L-130 -200")
+_IN_FRONT_OF_JAW = Box(70, -270, 110, 420)  # Behind it the outline thins out, so that head and neck are one.
 _EAR = path("M-14 -34 C-22 -62 -62 -60 -62 -24 C-62 2 -44 14 -36 26 C-28 36 -12 30 -12 14")
-_LID = path("M46 -50 C62 -28 96 -24 118 -42")
+_LID = path("M40 -50 C58 -22 98 -18 120 -42")
 _UPPER_LIP = path("M148 55 C153 61 149 69 142 73 C128 73 114 68 104 58 C120 63 136 61 148 55Z")
 _LOWER_LIP = path("M142 73 C150 78 148 89 139 92 C124 92 112 76 104 58 C114 68 128 73 142 73Z")
 _SKULL = path(
@@ -29,7 +30,7 @@ _FRECKLES = ((52, 4), (68, -6), (74, 12), (90, 2), (104, 10), (110, -6), (126, -
 def _closed_eye(model):
     lashes = combined(
         line(_LID.point(at), polar(length, angle, _LID.point(at)))
-        for at, length, angle in ((0.06, 20, 165), (0.2, 22, 140), (0.36, 21, 120), (0.54, 18, 102), (0.72, 14, 86))
+        for at, length, angle in ((0.02, 24, 178), (0.15, 26, 152), (0.3, 25, 132), (0.46, 22, 116), (0.62, 17, 102))
     )
     return group(
         glow(84, -62, 52, 32, model.skin.shade, 0.6),
@@ -66,7 +67,7 @@ def _face(model):
     return group(
         outline.fill(base),
         modelling.clipped(outline),
-        _FACE.stroke(ink, 3.4),
+        _FACE.stroke(ink, 3.4).cropped(_IN_FRONT_OF_JAW) + taper("M96 142 C50 134 4 106 -20 54", 4, 0.15).fill(ink),
         taper("M152 27 C144 22 136 26 132 30 M130 28 C122 24 124 14 130 10", 4).fill(ink, opacity=0.7),
         _closed_eye(model),
         _smile(model),

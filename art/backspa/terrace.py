@@ -3,8 +3,9 @@
 from art.kit import AQUA, CORAL, GOLD, PINK, SHADOW, VIOLET, WHITE, Box, Picture, Tones, across, candy, circle, combined
 from art.kit import drop, glow, ground_shadow, group, linear, mix, path, pattern, radial, rect, scallops, seeded, shaded
 from art.kit import taper, tones
+from art.common.hints import swipe_track, swiping_hand
 from art.common.props import rolled_towel
-from art.common.table import table
+from art.common.table import PAGE_DOTS_Y, TABLE_WIDTH, table
 from art.kit.scenery import BACKGROUND
 from art.kit.scenery.furniture import citrus_slice
 from art.kit.scenery.plants import frangipani, frond, hibiscus, leaf, monstera
@@ -13,6 +14,7 @@ from art.kit.scenery.water import pool_water
 MIDDLE = 320
 _SHORE = 372
 _PLANK = 46
+_TABLE_HEIGHT = 272
 _TEAK = Tones("#ffe4b8", "#f4c488", "#dc9c5c", "#a86834")
 _LINEN = Tones("#fbf4ff", "#e6d4fc", "#b898ec", "#8c68c8")
 _FLEECE = Tones("#ffc4dc", "#ff8cbc", "#e8589c", "#b03070")
@@ -122,10 +124,16 @@ def _cuff():
     return group(lace.fill(WHITE, _FLEECE.shade, 1.2), shaded(_CUFF, WHITE, 7, stitches)).shadowed((0, 1), 4)
 
 
+def _table():
+    """The finger tip is where a swipe works, and the hand covers no tool."""
+    hint = swipe_track(330) + swiping_hand().at(84, 0, 0.85)
+    return table(_TABLE_HEIGHT, AQUA, skirt=96) + hint.at(TABLE_WIDTH / 2, _TABLE_HEIGHT - PAGE_DOTS_Y)
+
+
 def assets():
     water = pool_water(Box(-360, BACKGROUND.y, 720, _SHORE - BACKGROUND.y), flatness=1)
     scenery = group(water, _afloat(), _jetty(), _beside_the_bed(), _bed(), _blanket())
     yield Picture("content/bg/backspa.jpg", scenery.at(MIDDLE, 0), BACKGROUND)
     # The scene centres it on the design area.
     yield Picture("content/bg/backspa_blanket.png", _cuff(), Box.centred(528, 420, (0, BACKGROUND.centre[1])))
-    yield Picture("content/backspa/table.png", table(272, AQUA, skirt=96))
+    yield Picture("content/backspa/table.png", _table())

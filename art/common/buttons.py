@@ -1,13 +1,13 @@
 """The buttons, tiles and marks that the activities share."""
 
-from art.kit import FONT_FILE, GOLD, LIME, VIOLET, WHITE, Box, CopiedFile, Picture, candy, circle, ellipse, gloss, group
-from art.kit import linear, path, rect, sparkle, sphere, tones
+from art.kit import AQUA, FONT_FILE, GOLD, LIME, VIOLET, WHITE, Box, CopiedFile, Picture, candy, circle, ellipse, gloss
+from art.kit import group, linear, path, rect, sparkle, tones
 from art.kit.controls import NEXT, PEARL, PLAY, TICK, button_picture, tile
 
 CLICK = "sound/ui/button_common2.mp3"
 STEP_BUTTON_RADIUS = 46
 TILE = Box.centred(104, 104)
-DOT = Box.centred(18, 18)
+DOT = Box.centred(14, 14)  # Any larger, and the makeup tray's row would reach the heads of its arrow.
 
 
 def selection_frame():
@@ -37,15 +37,15 @@ def video_badge():
 
 def page_dot(paint, rim):
     """Either dot may be laid over the other, so they are equally big and opaque."""
-    return circle(0, 0, 7.8).fill(paint, rim, 2) + ellipse(-2, -3, 3, 2, -25).fill(WHITE, opacity=0.85)
+    return circle(0, 0, 6.3).fill(paint, rim, 1.4) + ellipse(-2, -2.4, 2, 1.3, -25).fill(WHITE, opacity=0.85)
 
 
 def assets():
     yield Picture("content/public/iconBg.png", tile(96, 94), TILE)
     yield Picture("content/public/icon_h.png", selection_frame(), TILE)
     yield Picture("content/public/public_btn_free.png", video_badge(), Box.centred(60, 60))
-    yield Picture("content/public/point_1.png", page_dot(PEARL, "#e078b0"), DOT)
-    yield Picture("content/public/point_2.png", page_dot(sphere("#f0247c"), WHITE), DOT)
+    yield Picture("content/public/point_1.png", page_dot(PEARL, tones(AQUA).shade), DOT)
+    yield Picture("content/public/point_2.png", page_dot("#f0146c", "#b00c50"), DOT)
     for folder in ("content", "ui/studio_ui"):
         yield button_picture(f"{folder}/public/public_btn_down.png", TICK, LIME, STEP_BUTTON_RADIUS)
     yield button_picture("studio/ui/studio_ui/public/public_btn_next.png", NEXT, LIME, STEP_BUTTON_RADIUS)

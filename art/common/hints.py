@@ -1,7 +1,7 @@
-"""The pointing hand and the trail of light that show a child what to do."""
+"""The pointing hand, the trail of light and the arrow that show a child what to do."""
 
-from art.kit import GOLD, PINK, WHITE, Box, Picture, Tones, glow, group, lerp, linear, path, polygon, rect, shaded
-from art.kit import shine, spread, taper, tones
+from art.kit import AQUA, GOLD, PINK, SHADOW, WHITE, Box, Picture, Tones, circle, glow, group, lerp, linear, path
+from art.kit import polygon, rect, shaded, shine, sphere, spread, taper, tones
 
 GLOVE = Tones(WHITE, WHITE, "#d4c4f0", "#8c64bc")
 
@@ -34,6 +34,25 @@ def light_trail():
         glow(72, 0, 62, 25, "#fff6b0", 0.9),
         (head.fill(paint, tones(GOLD).shade, 1.6).at(lerp(22, 114, way), 0, lerp(0.55, 1.1, way)) for way in spread(5)),
     )
+
+
+def swipe_track(length):
+    """A two-headed arrow around the origin. A tray's page dots lie on it, and it says that the tray slides."""
+    tip, neck = length / 2, length / 2 - 32
+    half = [(neck, -11), (neck, -27), (tip + 3, 0), (neck, 27), (neck, 11)]
+    arrow = polygon([*half, *((-x, -y) for x, y in half)], 5)
+    light, base, shade, ink = tones(AQUA)
+    return group(
+        arrow.at(0, 2).stroke(SHADOW, 9, 0.2),
+        arrow.stroke(WHITE, 7),
+        arrow.fill(linear(light, (0.4, base), (0.75, shade)), ink, 1.4),
+        shine(f"M{neck + 5} -17 L{tip - 10} -3", 4).mirrored(),
+    )
+
+
+def swiping_hand():
+    """The pointing hand, with a spot of light where it touches."""
+    return circle(0, 0, 16).fill(sphere(GOLD), WHITE, 3) + pointing_hand()
 
 
 def assets():

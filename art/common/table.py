@@ -4,6 +4,7 @@ from art.kit import PINK, SHADOW, WHITE, Picture, circle, combined, group, light
 from art.kit import taper, tones
 
 TABLE_WIDTH = 720
+PAGE_DOTS_Y = 117  # Where the makeup and spa scenes put them, above the bottom of the table.
 
 
 def table(height, colour=PINK, skirt=76):

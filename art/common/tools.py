@@ -47,7 +47,7 @@ def held(stem, drawing, motion=TILTED, stand=None, tip=None):
     The paths of its pictures begin with `stem`.
     """
     bounds = drawing.bounds
-    stand = stand or _mat(max(26, bounds.width * 0.45))
+    stand = stand or _mat(max(22, bounds.width * 0.45))
     box = _box_around(drawing + stand)
     middle = bounds.centre[0]
     tip = tip or (middle, bounds.y + min(bounds.width, 60) * 0.25)

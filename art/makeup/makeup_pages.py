@@ -51,7 +51,7 @@ def _brows():
 
 def _shadows():
     def shadow(category, drawing, canvas, colours, case):
-        return _painter(category, drawing.at(72, 0), canvas, palette(colours, case).at(-22, 0)).doing(
+        return _painter(category, drawing.at(62, 0), canvas, palette(colours, case).at(-24, 0, 0.92)).doing(
             soundLoop=BRUSHING["soundLoop"]
         )
 
@@ -70,8 +70,8 @@ def _shadows():
 
 def _false_lashes():
     def pair(style, colour):
-        strip = lashes.false_lashes(style).at(-30, 0).mirrored().at(0, -34, 0.52)
-        card = shaded(rect(-74, -112, 148, 108, 22), lighter(colour, 0.65), 4) + heart(0, -24, 10).fill(colour)
+        strip = lashes.false_lashes(style).at(-30, 0).mirrored().at(0, -36, 0.48)
+        card = shaded(rect(-69, -112, 138, 108, 22), lighter(colour, 0.65), 4) + heart(0, -24, 10).fill(colour)
         return held(f"lashes_{style}", strip, USED_UP, card, tip=(0, -70)).doing(
             logic="MyLogic_3", boneName=f"{{{canvases.FALSE_LASHES.bone}}}"
         )
@@ -101,7 +101,7 @@ def _cheek_page(category, canvas, kits, **manner):
     yield _remover(canvas)
     for number, (brush, colour) in enumerate(kits, 1):
         name = f"{category}_{number}"
-        tool = held(name, brush.at(brush.bounds.width / -2 + 62, 0), stand=colour.at(colour.bounds.width / 2 - 62, 0))
+        tool = held(name, brush.at(brush.bounds.width / -2 + 55, 0), stand=colour.at(colour.bounds.width / 2 - 55, 0))
         yield tool.doing(logic="Logic_1", boneName=canvas.bone, targetPath=item_path(category, number), **manner)
 
 

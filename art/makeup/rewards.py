@@ -22,14 +22,14 @@ LOCKED_ITEMS = {
 LOCKED_TOOLS = (
     "eye_mask_4",
     "lashes_4",
-    "mascara_5",
-    "mascara_8",
+    "mascara_4",
+    "mascara_7",
     "blush_4",
     "face_paint_3",
-    "lipstick_5",
-    "lipstick_8",
-    "lip_gloss_5",
-    "lip_gloss_8",
+    "lipstick_4",
+    "lipstick_7",
+    "lip_gloss_4",
+    "lip_gloss_7",
 )
 
 REWARDS = [

@@ -1,11 +1,12 @@
 """The room: a poolside cabana whose lit arch frames the model. Drawn in the portrait's head space."""
 
 from art.cast.items.trinkets import bead, bow, enamel
-from art.common.table import table
+from art.common.hints import swipe_track, swiping_hand
+from art.common.table import PAGE_DOTS_Y, table
 from art.kit import AQUA, CORAL, GOLD, SHADOW, WHITE, Box, Picture, across, circle, glow, group, heart, linear, metal
 from art.kit import path, pattern, rect, taper, tones
 from art.kit.controls import panel
-from art.kit.formats import BOTTOM, RIGHT, Layout
+from art.kit.formats import BOTTOM, RIGHT, Layout, particle
 from art.kit.scenery import BACKGROUND
 from art.kit.scenery.party import bunting, lantern_string, twinkles
 from art.kit.scenery.plants import frangipani, frond, hibiscus, monstera
@@ -20,6 +21,8 @@ COUNTER_HEIGHT = 500  # Down to the bottom of the tallest screen.
 GRID_SIZE = (104, 616)  # One tile wide. The column ends in half a tile, which shows that it scrolls.
 GRID_SHIFT = (25, 5)  # Where the scene sets the grid, from the panel's middle.
 SHELF_SIZE = (132, 580)
+SWIPE_REMINDER = "particle/swipe_reminder.plist"
+SECONDS_BETWEEN_REMINDERS = 7
 
 
 def _wall():
@@ -93,7 +96,17 @@ def _counter():
     garland = group(
         [pearls.at(x, 0) for x in range(0, 720, 180)], [bow(AQUA, width=84).at(x, 0) for x in range(0, 721, 180)]
     )
-    return (table(COUNTER_HEIGHT, skirt=330) + garland.at(0, 304)).cropped((0, 0, SCREEN.width, COUNTER_HEIGHT))
+    track = swipe_track(628).at(SCREEN.width / 2, COUNTER_TOP - PAGE_DOTS_Y)
+    counter = group(table(COUNTER_HEIGHT, skirt=330), garland.at(0, 304), track)
+    return counter.cropped((0, 0, SCREEN.width, COUNTER_HEIGHT))
+
+
+def _swipe_reminder():
+    """Now and then a hand sweeps along the page dots, below the tools. As an emitter, no timeline interrupts it."""
+    hand = Picture("particle/swiping_hand.png", swiping_hand(), Box.centred(232, 232))
+    yield hand
+    sweep = dict(life=1.8, direction=-90, speed=230, size=200, opacities=[0, 1, 1, 1, 1, 1, 0])
+    yield particle(SWIPE_REMINDER, hand.path, rate=1 / SECONDS_BETWEEN_REMINDERS, attached=True, **sweep)
 
 
 def _layout(counter, board):
@@ -104,6 +117,7 @@ def _layout(counter, board):
     # The tray comes last, so that a tool in the hand passes over the items. It slides in alone: the counter stays, for
     # it hides where the portrait ends.
     layout.panel("table", at=(320, 0), anchor=BOTTOM, size=(SCREEN.width, 310))
+    layout.particle("swipe_reminder", SWIPE_REMINDER, at=(520, PAGE_DOTS_Y))
     away = (SHELF_SIZE[0] + 30, 0)
     layout.clip("in_table").slide_in("table", (0, -560))
     layout.clip("in_item").slide_in("dress_item", away, 0.3)
@@ -117,4 +131,5 @@ def assets():
     ends = group(frangipani().at(0, side * (height / 2 - 8), 0.75) for side in (-1, 1))
     board = Picture("content/makeup/item_panel.png", panel(width, height) + ends, Box.centred(width, height).grown(20))
     yield Picture("content/bg/bg_makeup.jpg", _background(), SCREEN)
+    yield from _swipe_reminder()
     yield from (counter, board, _layout(counter, board))

@@ -46,9 +46,9 @@ def eye_mask_path(number, part):
 
 def _eye_mask(number, fruit, colour):
     parts = {
-        "d": (dish(74, colour), PLATE),
-        "s1": (fruit.at(-32, -58, 0.7, -20).shadowed(), PLATE),
-        "s2": (fruit.at(32, -54, 0.7, 15).shadowed(), PLATE),
+        "d": (dish(69, colour), PLATE),
+        "s1": (fruit.at(-29, -56, 0.66, -20).shadowed(), PLATE),
+        "s2": (fruit.at(29, -52, 0.66, 15).shadowed(), PLATE),
         "u": (fruit.scaled(0.9), EYE_MASK_BOX),
         "f": (fruit.shadowed((0, 1.5), 1), EYE_MASK_BOX),
     }

@@ -1,12 +1,13 @@
 """Every fabric as a cloth, its four scraps and a long strip; and the wrinkles and wet spots that lie on a cloth."""
 
-from art.kit import SHADOW, WHITE, Box, Picture, across, alpha, circle, combined, glow, group, line, linear, path, polar
-from art.kit import polygon, radial, rect, seeded, shine, smooth, spread, taper, tones
+from art.kit import SHADOW, WHITE, Box, Picture, across, alpha, circle, combined, glow, group, lighter, line, linear
+from art.kit import path, polar, polygon, radial, rect, seeded, shine, smooth, spread, taper, tones
 from art.kit.scenery.water import droplet
 from art.workshop import FOLDER
 from art.workshop.fabrics import CLOTHS
 
 CLOTH_BOX = Box(0, 0, 481, 651)
+CLOTH_EDGE = CLOTH_BOX.grown(-6)
 STRIP_BOX = Box(0, 0, 801, 2250)
 LANE_MIDDLE, LANE_REACH = 435, 100  # Wherever the sewing lane wanders, it stays within this reach.
 
@@ -46,9 +47,9 @@ def piece(cloth, box, tooth=16):
 
 
 def strip(cloth):
-    """The print fades out along the sewing lane, so that its dots are easy to follow."""
-    plain = cloth.colour
-    calm = across((0, plain, 0), (0.16, plain, 0.78), (0.84, plain, 0.78), (1, plain, 0))
+    """It is pale and plain along the sewing lane, so that its dots are easy to follow."""
+    plain, pale = cloth.colour, lighter(cloth.colour, 0.45)
+    calm = across((0, pale, 0), (0.16, pale), (0.84, pale), (1, pale, 0))
     edges = rect(*STRIP_BOX)
     return group(
         edges.fill(cloth.paint()),
@@ -62,10 +63,10 @@ def wrinkles(folds):
     """Light and shade only, to suit every fabric."""
     spines = path(folds)
     return group(
-        taper(spines, 34).at(2, 14).fill(SHADOW, opacity=0.3).blurred(6),
-        taper(spines, 34).at(-2, -13).fill(WHITE, opacity=0.42).blurred(6),
-        taper(spines, 11).at(0, 5).fill(SHADOW, opacity=0.34).blurred(1.4),
-        taper(spines, 7).at(0, -3).fill(WHITE, opacity=0.6).blurred(1.2),
+        taper(spines, 28).at(2, 12).fill(SHADOW, opacity=0.2).blurred(6),
+        taper(spines, 26).at(-2, -10).fill(WHITE, opacity=0.42).blurred(5),
+        taper(spines, 5).at(0, 2).fill(SHADOW, opacity=0.36).blurred(0.7),
+        taper(spines, 6).at(0, -3).fill(WHITE, opacity=0.75).blurred(0.8),
     )
 
 
@@ -76,7 +77,7 @@ def wet_spot(number):
     splashes = combined(circle(*polar(58, angle + number * 9), 3.5) for angle in (20, 150, 200, 330))
     beads = ((-16, 14, 14), (18, -4, 10), (16, 30, 7))
     return group(
-        (patch + splashes).fill(radial("#58c8f870", "#1c68c890"), alpha(WHITE, 0.75), 2),
+        (patch + splashes).fill(radial("#b4ecffc8", "#48b0f0d8"), alpha(WHITE, 0.75), 2),
         glow(-14, -18, 26, 16, WHITE, 0.5),
         shine("M-34 -8 Q-28 -30 -4 -34", 5),
         (droplet(radius).at(x, y) for x, y, radius in beads),
@@ -85,7 +86,7 @@ def wet_spot(number):
 
 def assets():
     for number, cloth in enumerate(CLOTHS, 1):
-        whole = piece(cloth, CLOTH_BOX.grown(-6))
+        whole = piece(cloth, CLOTH_EDGE)
         yield Picture(f"{FOLDER}/cloth/{number}.png", whole, CLOTH_BOX)
         for scrap, quarter in enumerate(_QUARTERS, 1):
             yield Picture(f"{FOLDER}/cloth/{number}_{scrap}.png", whole, quarter)

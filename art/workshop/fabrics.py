@@ -8,7 +8,7 @@ from typing import NamedTuple
 
 from art.cast.wardrobe import prints
 from art.kit import CORAL, GOLD, LIME, PINK, SKY, VIOLET, WHITE, Drawing, arc, circle, combined, ellipse, group, heart
-from art.kit import lighter, line, path, pattern, rect, star, tones
+from art.kit import lighter, line, path, pattern, rect, scallops, star, tones
 
 TILE = 88
 
@@ -79,10 +79,12 @@ def _scales():
     )
 
 
-def _waves():
-    wave = path("M0 0 q11 -9 22 0 t22 0 t22 0 t22 0")
-    colours = ("#fff0b0", "#ff94a0", "#fff0b0", "#ffa830")
-    return group(wave.at(0, 11 + row * 22).stroke(colour, 8) for row, colour in enumerate(colours))
+def _seashells():
+    rim = scallops(arc(0, 2, 13, 13, 170, 370), 5, -2.4)
+    fan = rim.then(path("M3 10 L5 13 H-5 L-3 10")).closed()
+    ribs = combined(line((0, 10), point) for point in arc(0, 2, 12, 12, 210, 330).points(4))
+    shell = fan.fill("#fffaf0") + ribs.stroke("#f8a860", 1.2)
+    return _tossed(shell, star(0, 0, 12, 0.45, rounding=3).fill("#58ccdc"), _speck("#fff6d8"))
 
 
 def _hibiscus():
@@ -107,7 +109,7 @@ def _hearts():
 CLOTHS = (
     Cloth("#ff74ac", _daisies()),
     Cloth("#30c0e8", _tossed(_fish("#ff9430"), _fish("#ffd840").flipped(), circle(0, 0, 3).stroke(WHITE, 1.3))),
-    Cloth("#ffc838", _waves()),
+    Cloth("#ffe066", _seashells()),
     Cloth("#a870e8", _stars()),
     Cloth("#28bcc0", _scales()),
     Cloth("#8cdc70", _melons()),

@@ -1,6 +1,6 @@
 """The models to be measured, the tape, its dots and the bubble that tells the result."""
 
-from art.cast import pose
+from art.cast import hands, pose
 from art.cast.character import Character
 from art.cast.models import MODELS
 from art.kit import GOLD, LIME, PINK, WHITE, Box, Picture, candy, circle, combined, ellipse, gloss, glow, ground_shadow
@@ -9,11 +9,13 @@ from art.kit.controls import NEXT, PEARL, embossed
 from art.workshop import FOLDER, TOOLS
 
 # The game measures 614, 538 and 448 points above the picture's lower edge, which even on the tallest screen is
-# hidden by the table. Her waist is put on the middle one.
+# hidden by the table. Her waist is put on the middle one, and she holds her arms clear of the dots.
 MODEL_BOX = Box(0, 0, 500, 1000)
 MODEL_SCALE = 1.7
 _WAIST_IN_PICTURE, _WAIST = (216, MODEL_BOX.height - 538), -75
-_POSE = pose.WAVING.flipped().but(left_arm=pose.Arm(13, 15, 24), sway=-1.3)
+_POSE = pose.WAVING.flipped().but(
+    left_arm=pose.Arm(46, -51, -38, hands.RESTING, (1, 0.82)), right_arm=pose.Arm(47, 168, 174, hands.OPEN), sway=-1.3
+)
 
 # The tape's head stands on the lower edge of the tape's picture at first, and on its middle once it has settled. So
 # the band fills only the upper half, where the head covers its end either way.

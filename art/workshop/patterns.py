@@ -5,9 +5,11 @@ from typing import NamedTuple
 
 from art.cast.items.trinkets import bow
 from art.cast.wardrobe import trims
-from art.kit import GOLD, PINK, RED, SHADOW, WHITE, Picture, combined, group, inner_shade, path, scallops, shaded, taper
+from art.common.props import scissors
+from art.kit import GOLD, PINK, RED, SHADOW, WHITE, Picture, combined, group, inner_shade, path, polar, scallops, shaded
+from art.kit import taper
 from art.workshop import FOLDER
-from art.workshop.cloth import CLOTH_BOX
+from art.workshop.cloth import CLOTH_BOX, CLOTH_EDGE, pinked
 from art.workshop.suits import NAVY
 
 AXIS = 249
@@ -162,6 +164,10 @@ _PATTERNS = (
 )
 
 
+def _on_cloth(dot):
+    return CLOTH_BOX.point(dot[0] / 100, 1 - dot[1] / 100)
+
+
 def _pulled_through(outline, dots):
     """A way to move points that bends an outline just enough to run through the dots."""
     samples = outline.points(_SAMPLES)
@@ -178,7 +184,7 @@ def _pulled_through(outline, dots):
 def laid_out(pattern, dots):
     """The outline of a pattern on the cloth, and its trims."""
     even = combined(half.symmetric() for half in pattern.halves)
-    move = _pulled_through(even.at(AXIS, 0), [CLOTH_BOX.point(x / 100, 1 - y / 100) for x, y in dots])
+    move = _pulled_through(even.at(AXIS, 0), map(_on_cloth, dots))
 
     def place(shape):
         return shape.at(AXIS, 0).warped(move)
@@ -187,17 +193,25 @@ def laid_out(pattern, dots):
 
 
 def _cutting_line(outline, trimmings):
+    """What is to be cut away lies under tracing paper, which hardly shows on the pale mat once the scraps are gone."""
+    paper = pinked(CLOTH_EDGE).fill("#f8f2ff", opacity=0.66)
     return group(
-        outline.stroke(SHADOW, 24, 0.4).blurred(7).without(outline),
-        inner_shade(outline, SHADOW + "48", 6),
+        (paper + outline.stroke(SHADOW, 16, 0.3).blurred(5)).without(outline),
+        inner_shade(outline, SHADOW + "30", 6),
         trimmings,
-        outline.stroke(WHITE, 8),
-        outline.stroke("#6c2c74", 3.4, dash=(9, 8)),
+        outline.stroke(WHITE, 10),
+        outline.stroke("#6c2c74", 4.4, dash=(10, 10)),
     )
+
+
+def _first_snip(dot):
+    """Scissors that point at the dot where the cutting starts."""
+    return scissors().at(0, 0, 0.62, 215).outlined(WHITE, 3).shadowed((1, 2), 1.5).at(*polar(56, -55, _on_cloth(dot)))
 
 
 def assets():
     for number, (pattern, dots) in enumerate(zip(_PATTERNS, _DOTS), 1):
         outline, trimmings = laid_out(pattern, dots)
         yield Picture(f"{FOLDER}/cover/bikini{number}.png", outline.fill(WHITE), CLOTH_BOX)
-        yield Picture(f"{FOLDER}/shape/shape_{number}.png", _cutting_line(outline, trimmings), CLOTH_BOX)
+        guide = _cutting_line(outline, trimmings) + _first_snip(dots[0])
+        yield Picture(f"{FOLDER}/shape/shape_{number}.png", guide, CLOTH_BOX)

@@ -1,6 +1,7 @@
 """Two backgrounds: the studio and the show window. Drawn in the design area, y down."""
 
 from art.cast.body import FLOOR
+from art.common.hints import swipe_track, swiping_hand
 from art.common.props import sewing_machine
 from art.kit import AQUA, CORAL, GOLD, LIME, PINK, SAND, SHADOW, VIOLET, WHITE, Box, Picture, alpha, arc, circle
 from art.kit import combined, cylinder, ellipse, glow, ground_shadow, group, lighter, line, linear, path, pattern
@@ -14,6 +15,7 @@ SKIRTING = 690
 MINT, LILAC = "#8ce4dc", "#d0b0f8"
 _SOLES = (330, 460 + FLOOR)  # Of the model in the show.
 _FORM_FOOT = (330, 722)
+_PAGE_DOTS = (330, 853)
 
 
 def _across_screen(top, bottom):
@@ -106,9 +108,11 @@ def studio():
 
 
 def _swipe_hint():
-    """Chevrons that say there is more on both sides."""
+    """Chevrons that say there is more on both sides, and a hand on the row of page dots that says how to get there."""
     chevron = polygon([(-20, -34), (4, -34), (28, 0), (4, 34), (-20, 34), (4, 0)], 4)
-    return chevron.fill(linear(tones(PINK).light, PINK), WHITE, 4).shadowed().at(592, 400).mirrored(_FORM_FOOT[0])
+    chevron = chevron.fill(linear(*tones(AQUA)[:3]), WHITE, 4).shadowed()
+    track = swipe_track(340).scaled(1.3) + swiping_hand().at(136, -2, 0.85)
+    return chevron.at(592, 400).mirrored(_FORM_FOOT[0]) + track.at(*_PAGE_DOTS)
 
 
 def show_window():

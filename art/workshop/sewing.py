@@ -2,7 +2,7 @@
 
 from art.cast.wardrobe import prints
 from art.common.dialogs import ANSWER_RADIUS, flowery_panel
-from art.common.hints import pointing_hand
+from art.common.hints import pointing_hand, swipe_track
 from art.common.props import STEEL, spool
 from art.kit import AQUA, GOLD, LIME, PINK, SHADOW, WHITE, Box, Picture, circle, combined, glow, group, heart, lettering
 from art.kit import line, metal, path, rect, shaded, shine, sphere, tones
@@ -23,6 +23,7 @@ _BODY_BOX = Box(-104, NEEDLE_Y - 365, 372, 420)
 _DIAL, _WHEEL, _SPOOL, _LEVER = (178, 84), (228, -16), (150, -78), (-50, -66)
 _STITCH_SECONDS = 13 / 60  # One for each row of the lane.
 _STROKE = 12
+_STEERING = (-228, 300)  # On the cloth, left of the lane.
 
 
 def _body():
@@ -78,17 +79,19 @@ def _add_clips(rig):
     start.track("lamp", opacity=tween(0, 1, 0.3))
     start.track("needle", y=[(0, 0), (0.35, 2 * _STROKE), (0.6, 0), (0.78, 2 * _STROKE), (0.9, 0)])
     start.track("dial", rotation=tween(0, 180, 0.9, ease="in"))
+    start.track("hand", opacity=tween(0, 1, 0.3))
 
-    stitches = 4
+    stitches = 8
     seconds = stitches * _STITCH_SECONDS
     sew = rig.clip("2", loop=True)
     sew.track("lamp", opacity=[(0, 1)])
     sew.track("needle", y=wave(_STROKE, seconds, stitches, -0.25, _STROKE))
     sew.track("lever", y=wave(9, seconds, stitches))
     sew.track("wheel", y=wave(2, seconds, stitches))
-    sew.track("spool", rotation=wave(3, seconds, 2))
+    sew.track("spool", rotation=wave(3, seconds, 4))
     sew.track("body", y=wave(0.6, seconds, stitches))
-    sew.track("dial", rotation=tween(0, 360, seconds, ease="linear"))
+    sew.track("dial", rotation=tween(0, 720, seconds, ease="linear"))
+    sew.track("hand", opacity=[(0, 1)], x=wave(56, seconds))
 
     stop = rig.clip("3")
     stop.track("lamp", opacity=tween(1, 0, 0.5))
@@ -111,6 +114,8 @@ def machine():
     add("body", _body(), box=_BODY_BOX)
     add("dial", _dial(), _DIAL)
     add("niu", round_button(PLAY, LIME, 42).at(*KNOB), box=Box.centred(98, 98, KNOB))
+    add("arrow", swipe_track(190).at(*_STEERING, 1.15))
+    add("hand", pointing_hand().at(*_STEERING), opacity=0)
     _add_clips(rig)
     return rig
 

@@ -4,13 +4,14 @@ from art.common.particles import MAGIC_COLOURS, SPARKLE
 from art.common.props import STEEL
 from art.kit import CORAL, GOLD, PINK, RED, SKY, VIOLET, WHITE, Box, Picture, circle, combined, cylinder, glow
 from art.kit import ground_shadow, group, heart, line, linear, metal, path, rect, shaded, shine, sphere, tones
-from art.kit.controls import CAMERA, button_picture
+from art.kit.controls import CAMERA, round_button
 from art.kit.formats import particle
 from art.kit.scenery.water import bubble, droplet
 from art.workshop import FOLDER, TOOLS
 
 SPRAYER_BOX = Box(0, 0, 98, 208)  # The game sprays from (22, 6).
 IRON_BOX = Box(0, -42, 200, 190)  # The game irons with (70, 116); the room above sets it down on the table.
+_BESIDE_HER_FEET = 136  # On a short screen the middle of the photo button's picture lies on them.
 _DROP, _PUFF = "particle/workshop/drop.png", "particle/workshop/puff.png"
 
 
@@ -106,5 +107,6 @@ def assets():
     yield Picture(f"{TOOLS}/sprinkling_s.png", sprayer(), SPRAYER_BOX)
     yield Picture(f"{TOOLS}/iron_s.png", iron(hot=False), IRON_BOX)
     yield Picture(f"{TOOLS}/iron_u.png", iron(hot=True), IRON_BOX)
-    yield button_picture(f"{FOLDER}/public_btn_photo.png", CAMERA, PINK, 50)
+    camera = round_button(CAMERA, PINK, 50).at(_BESIDE_HER_FEET, 0)
+    yield Picture(f"{FOLDER}/public_btn_photo.png", camera, Box.centred(2 * (_BESIDE_HER_FEET + 58), 116))
     yield from _particles()

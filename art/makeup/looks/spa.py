@@ -53,10 +53,16 @@ def _grime():
 
 
 def foam(tint):
-    """A blob of lather about 56 across."""
-    paint = radial((0.35, WHITE), (1, lighter(tint, 0.15)), centre=(0.4, 0.35), radius=0.7)
-    puffs = ((-19, 2, 10), (-6, -12, 16), (14, -9, 10), (20, 7, 9), (-9, 11, 13), (7, 7, 16), (-22, -14, 5))
-    return group((circle(*puff).fill(paint) for puff in puffs), bubble(8).at(12, -12), bubble(5).at(-12, 10))
+    """A blob of lather about 56 across. Stray bubbles around it give any trail of them a frothy edge."""
+    paint = radial((0.45, WHITE), (1, lighter(tint, 0.3)), centre=(0.4, 0.35), radius=0.7)
+    puffs = ((-17, 3, 9), (-6, -10, 14), (12, -9, 9), (18, 6, 7), (-8, 11, 11), (6, 6, 14))
+    strays = ((-27, -17, 5), (4, -31, 3.5), (29, -16, 4), (22, 25, 5), (-21, 26, 3))
+    return group(
+        glow(0, 0, 36, colour=lighter(tint, 0.6), opacity=0.6),
+        (circle(*puff).fill(paint) for puff in (*puffs, *strays)),
+        bubble(9).at(13, -14),
+        bubble(5).at(-12, 10),
+    )
 
 
 def _powder():

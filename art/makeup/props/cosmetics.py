@@ -88,23 +88,23 @@ def lipstick(colour):
         ),
         cut,
         shine("M-7 -112 L-7 -88", 3.5),
-        collar(-88, -54, 35),
-        barrel(-58, 0, 44, colour, 6),
-        collar(-61, -52, 46),
+        collar(-88, -54, 33),
+        barrel(-58, 0, 40, colour, 6),
+        collar(-61, -52, 42),
         heart(1, -27, 10).fill(metal(GOLD, (1, 1)), tones(GOLD).ink, 1),
     )
 
 
 def gloss_tube(colour):
     """A squeezy tube of glittering gloss, nozzle up."""
-    tube = path("M0 -104 H12 C20 -96 20 -60 24 -10 H0").symmetric()
+    tube = path("M0 -104 H12 C18 -96 18 -60 20 -10 H0").symmetric()
     return group(
         turned(path("M-8 -110 V-126 C-6 -134 4 -142 8 -140 V-110Z"), lighter(colour, 0.2)),
         collar(-114, -101, 24, SILVER),
         turned(tube, colour),
         glitter(tube.bounds, 34).clipped(tube),
         label(-48, 13, star(0, 0, 10, rounding=1).fill(colour)),
-        collar(-11, 0, 49, SILVER),
+        collar(-11, 0, 41, SILVER),
     )
 
 
@@ -143,13 +143,13 @@ def comb(colour):
 
 def remover():
     """A cotton pad on a stick, which takes makeup off. It is the same on every page, so that a child knows it."""
-    puff = scallops(circle(0, -128, 20).reversed(), 10, 5).closed()
+    puff = scallops(circle(0, -124, 16).reversed(), 9, 4).closed()
     return group(
         handle(-104, 20, AQUA),
         collar(-108, -94, 18, SILVER),
         puff.fill(radial(WHITE, WHITE, "#d0e4fa"), "#88b4e0", 1.3),
-        droplet(8, SKY).at(0, -123),
-        sparkle(17, -146, 8, "#ffe45c"),
+        droplet(7, SKY).at(0, -120),
+        sparkle(13, -141, 8, "#ffe45c"),
     )
 
 

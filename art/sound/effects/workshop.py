@@ -2,7 +2,8 @@
 
 from art.sound.studio import instruments as the
 from art.sound.studio.foley import clink, crackling, knock, puff, rubbing, snip, tick
-from art.sound.studio.recipes import Effect, Loop
+from art.sound.studio.recipes import Effect, Loop, SpokenEffect
+from art.sound.studio.speakers import GUIDE
 from art.sound.studio.synthesis import hiss, mixed, steady_hiss, tone
 
 STITCHES, STITCH_SECONDS = 12, 0.125
@@ -17,6 +18,13 @@ def _sewing_machine():
     return Loop("ui/sewing_machine", seconds, stitch.repeated(STITCHES, STITCH_SECONDS) + hum * 0.06 + whirr * 0.3)
 
 
+def _starting_to_sew():
+    """The click of the knob, and how to steer: nothing else is heard before the first stitch."""
+    advice = GUIDE.says("Slide *left and *right, to stay between the *dots!")
+    click = the.XYLOPHONE.plays("c'").quieter(4), knock(700, 0.05).layer().quieter(8)
+    return SpokenEffect("ui/tap_sewing", *click, advice.at(0.15))
+
+
 def assets():
     ratchet = mixed((0.3 * (tooth / 14) ** 0.75, knock(1100 + 45 * tooth, 0.02)) for tooth in range(14))
     yield Effect("ui/ruler_pick", ratchet + hiss(0.32, 1800, 3400).swelling(1, 1) * 0.3)
@@ -24,5 +32,5 @@ def assets():
     steam = hiss(0.75, 2800, 4200, 3200, sharpness=0.8).swelling(1, 0.8, 0.5, 0.2)
     yield Effect("ui/ironing", steam + crackling(0.5, 30, 3000, 7000) * 0.25 + rubbing(0.55, 700) * 0.4)
     yield Effect("ui/scissors", snip())
-    yield Effect("ui/tap_sewing", the.XYLOPHONE.plays("c'"), knock(700, 0.05).layer().quieter(4))
+    yield _starting_to_sew()
     yield _sewing_machine()

@@ -105,6 +105,13 @@ class Effect(Sound):
     ROOM = "highpass 70 reverb 25 50 40 0 5 -8"
 
 
+class SpokenEffect(Effect):
+    """An effect with words in it, and so almost as loud as a voice."""
+
+    LOUDNESS = -17
+    ROOM = Voice.ROOM
+
+
 class Loop(Effect):
     """The noise of a tool at work. It goes on and on, so it is softer than other effects."""
 

@@ -6,8 +6,8 @@ from art.sound.studio.speakers import GUIDE
 WORKSHOP = {
     "start": "Let's make a *swim suit! *First, slide the tape to *measure me.",
     "measure": "Pull the tape *all the way across.",
-    "cloth1": "Pick a *fabric that you love!",
-    "cloth2": "*So many colors! Tap your *favorite.",
+    "cloth1": "Tap a *fabric that you love! *Slide them *sideways to see *more.",
+    "cloth2": "*So many colors! Tap your *favorite, or *slide them to see *more.",
     "spray": "Spray some *water on the wrinkles.",
     "iron": "Now slide the *iron to make it *smooth.",
     "show": "You made it your*self! I *love my new swim suit!",

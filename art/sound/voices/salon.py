@@ -3,11 +3,13 @@
 from art.sound.studio.recipes import Voice
 from art.sound.studio.speakers import GUIDE
 
+_HOW_TO_GO_ON = "Then *slide the table *sideways, to find *more tools!"
+
 MAKEUP = {
-    "makeup_start": "Time for a *make over! Pick a *tool, and move it over my *face.",
+    "makeup_start": f"Time for a *make over! Move a *tool over my *face. {_HOW_TO_GO_ON}",
     "spa_faceclean1": "That feels *so fresh!",
-    "spa_faceclean2": "*Nice and *clean!",
-    "spa_sprayer": "*Splish, *splash! That *tickles!",
+    "spa_faceclean2": "*Nice and *soapy! Now use the *shower.",
+    "spa_sprayer": "*Splish, *splash! *Slide the table for *more!",
     "spa_eyemask1": "So *cool on my eyes.",
     "spa_eyemask2": "This is *so relaxing.",
     "spa_powder": "*Soft as a *cloud!",
@@ -34,10 +36,10 @@ MAKEUP = {
     "makeup_gloss1": "Time to *shine!",
     "makeup_gloss2": "This is *so much fun!",
     "makeup_rouge1": "That's *lovely, *thank you!",
-    "makeup_rouge2": "What shall we try *next?",
+    "makeup_rouge2": "What's *next? *Slide the table to *see!",
 }
 SPA = {
-    "backspa_start": "Welcome to the *spa! Pick a *tool, and move it to the *dots on my back.",
+    "backspa_start": f"Welcome to the *spa! Move a *tool to the *dots on my back. {_HOW_TO_GO_ON}",
     "backspa_band": "All *better now, *thank you!",
     "backspa_emulsion": "Now *rub the cream in gently.",
     "backspa_stone1": "That's *nice and warm.",

@@ -36,6 +36,16 @@ Tool* reach(GameSession& game, ToolRange place) {
   return tool && turnTo(game, *scene->getTray(), place.page) && earnTool(game, *tool) ? tool : nullptr;
 }
 
+// Round and round, as a face is washed.
+void lather(GameSession& game, const Tool& tool, const Rect& face) {
+  constexpr int kSteps = 60;
+  constexpr float kRadiansPerStep = 0.4f;
+  for (int step = 0; step < kSteps; ++step) {
+    const Vec2 outwards{std::cos(step * kRadiansPerStep), std::sin(step * kRadiansPerStep)};
+    steerTool(game, tool, face.center() + outwards * face.size.extent() * (0.45f * step / kSteps), 2);
+  }
+}
+
 bool paintItem(GameSession& game, ToolRange place, long index) {
   return pickItem(game, place, index) && useTool(game, place);
 }
@@ -63,6 +73,8 @@ bool applyTool(GameSession& game, ToolRange place) {
   // The water falls to the lower left, and takes its time over the foam.
   if (tool->getLogic<MyLogic_2>())
     rub(game, *tool, {area.origin, Size(area.size.extent() + kWaterReach)}, kRowSpacing, kFramesPerRinsedRow);
+  else if (tool->getLogic<MyLogic_5>())
+    lather(game, *tool, area);
   else
     rub(game, *tool, area, kRowSpacing);
   return true;
