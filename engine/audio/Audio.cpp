@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,24 @@ void Audio::setDevice(std::unique_ptr<AudioDevice> device) {
   setEffectsVolume(effectsVolume_);
 }
 
+void Audio::sleep() {
+  if (!device_) return;
+  stopAllEffects();
+  asleepAt_ = device_->musicPosition();
+  device_.reset();
+}
+
+void Audio::wake() {
+  const std::optional<double> position = std::exchange(asleepAt_, {});
+  if (!position || !(device_ = AudioDevice::open())) return;
+  if (musicState_ != MusicState::Stopped && device_->playMusic(locate(musicPath_), musicLoops_)) {
+    device_->setMusicPaused(musicState_ == MusicState::Paused);
+    device_->seekMusic(*position);
+  }
+  setMusicVolume(musicVolume_);
+  setEffectsVolume(effectsVolume_);
+}
+
 // Music is streamed, so all that can be done ahead is to see that it is there.
 void Audio::preloadMusic(const std::string& path) { locate(path); }
 
@@ -43,6 +62,7 @@ void Audio::playMusic(const std::string& path, bool loop) {
   if (file.empty()) return;
   if (device_ && !device_->playMusic(file, loop)) return logBadAsset(path, kUndecodable);
   musicPath_ = path;
+  musicLoops_ = loop;
   musicState_ = MusicState::Playing;
 }
 

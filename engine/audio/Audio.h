@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Audio {
 
   // Stops everything and plays on `device` from now on; null is silence.
   void setDevice(std::unique_ptr<AudioDevice> device);
+  // An open sound card is fed silence for ever. sleep() closes it, ending all effects; wake() opens it again with the
+  // music where it was.
+  void sleep();
+  void wake();
 
   void preloadMusic(const std::string& path);
   void playMusic(const std::string& path, bool loop = true);
@@ -71,6 +76,8 @@ class Audio {
   std::array<Channel, AudioDevice::kChannels> channels_;
   SoundId lastId_ = 0;
   std::string musicPath_;
+  bool musicLoops_ = false;
+  std::optional<double> asleepAt_;  // the music's position
   MusicState musicState_ = MusicState::Stopped;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;

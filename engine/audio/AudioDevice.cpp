@@ -37,6 +37,12 @@ class Mixer : public AudioDevice {
   }
   void stopMusic() override { music_.reset(); }
   void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+  double musicPosition() const override { return music_ ? Mix_GetMusicPosition(music_.get()) : 0; }
+  void seekMusic(double position) override {
+    // The position counts on through the rounds of a loop.
+    const double length = Mix_MusicDuration(music_.get());
+    if (length > 0) Mix_SetMusicPosition(std::fmod(position, length));
+  }
   void setMusicVolume(float volume) override { Mix_VolumeMusic(toLevel(volume)); }
 
   bool loadEffect(const std::string& file) override {

@@ -18,6 +18,9 @@ class AudioDevice {
   virtual bool playMusic(const std::string& file, bool loop) = 0;
   virtual void stopMusic() = 0;
   virtual void setMusicPaused(bool paused) = 0;
+  // In seconds from the track's start.
+  virtual double musicPosition() const = 0;
+  virtual void seekMusic(double position) = 0;
   virtual void setMusicVolume(float volume) = 0;
 
   virtual bool loadEffect(const std::string& file) = 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/loop/FramePacer.h"
@@ -50,7 +51,13 @@ class EventTranslator {
 
   void setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
-    inBackground ? application_.onBackground() : application_.onForeground();
+    if (inBackground) {
+      application_.onBackground();
+      Audio::instance().sleep();
+    } else {
+      Audio::instance().wake();
+      application_.onForeground();
+    }
   }
 
   void key(const SDL_KeyboardEvent& event) {

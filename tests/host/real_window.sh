@@ -34,6 +34,21 @@ import -window "$window" "$shot"
 xdotool key Escape
 await "released"
 
+# Out of sight, no thread of the game may so much as wake up.
+wakeups() { cat /proc/$game/task/*/status | awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum }'; }
+is_asleep() {
+  local before
+  before=$(wakeups)
+  sleep 0.5
+  [[ $(wakeups) == "$before" ]]
+}
+xdotool windowunmap --sync "$window"
+for _ in $(seq 30); do is_asleep && break; done
+is_asleep
+xdotool windowmap --sync "$window"
+for _ in $(seq 30); do is_asleep || break; done
+grep -q SDLAudio /proc/$game/task/*/comm
+
 kill $game
 wait $game
 [[ -f $data/settings.json && ! -s $data/failures ]]
