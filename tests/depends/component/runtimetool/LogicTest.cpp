@@ -178,6 +178,13 @@ TEST_F(LogicTest, FoamFormsOnlyOnVisiblePixelsAtEachLogicsRate) {
   }
 }
 
+TEST_F(LogicTest, EndlessScrubbingDoesNotPileFoamUp) {
+  openSalon({{"MyLogic_5", "skin", "brush.png"}});
+  stroke(tool(), kSkin, 500);
+  runSeconds(0.4f);
+  EXPECT_EQ(bubbleCount(), 200);
+}
+
 TEST_F(LogicTest, RinsingTakesTheBubblesThatItsWaterMeets) {
   for (const std::string name : {"Logic_4", "MyLogic_e4", "Logic_2_ext", "MyLogic_2"}) {
     openSalon({{"MyLogic_5", "skin", "brush.png"}, {name, "spot_1", "green.png"}});

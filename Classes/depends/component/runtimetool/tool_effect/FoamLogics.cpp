@@ -13,6 +13,12 @@ constexpr float kNewBubbleScale = 0.1f;
 constexpr float kPauseAfterBubble = 0.02f;
 constexpr float kDissolveSeconds = 0.3f;
 constexpr size_t kMostBubbles = 151;
+// Enough to cover a face many times over. A child who scrubs on and on would otherwise slow the game to a crawl.
+constexpr size_t kMostBubblesAtOnce = 200;
+
+void dissolve(Node& bubble, float seconds) {
+  bubble.runAction(act::sequence({act::fadeOut(seconds), act::removeSelf()}));
+}
 
 }  // namespace
 
@@ -21,8 +27,7 @@ REGISTER_RUNTIME(Logic_1_ext);
 REGISTER_RUNTIME(Logic_5_ext);
 
 void dissolveBubbles(OperateLogic::Nodes& bubbles, float seconds) {
-  for (Node* bubble : std::exchange(bubbles, {}))
-    bubble->runAction(act::sequence({act::fadeOut(seconds), act::removeSelf()}));
+  for (Node* bubble : std::exchange(bubbles, {})) dissolve(*bubble, seconds);
 }
 
 void Logic_3::dataRefresh() {
@@ -72,6 +77,10 @@ bool Logic_3::addBubble(Vec2 point, int zOrder, float scale, float seconds) {
   bubble->runAction(act::scaleTo(seconds, scale));
   node->addChild(bubble, zOrder);
   results.push_back(bubble);
+  if (results.size() > kMostBubblesAtOnce) {
+    dissolve(*results.front(), kDissolveSeconds);
+    results.erase(results.begin());
+  }
   return true;
 }
 
