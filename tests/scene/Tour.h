@@ -22,7 +22,7 @@ struct Leg {
   [[nodiscard]] bool playFromScratch(GameSession& game, size_t stepCount, int model = 1) const;
 };
 
-// From home to the photo booth, whose last step saves a photo.
+// From home to the photo booth, where a photo is saved.
 const std::vector<Leg>& legs();
 // These answer null when there is none.
 const Leg* findLeg(const std::string& name);

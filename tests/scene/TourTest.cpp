@@ -12,6 +12,8 @@ TEST_P(WholeGame, IsPlayedByTouchFromTheLogoToASavedPhoto) {
   ASSERT_EQ(
       tour::playAll(*this, [&](const std::string& step) { shoot(format("tour/%02d-%s", ++number, step.c_str())); }),
       "");
+  ASSERT_FALSE(host.photos().empty());
+  EXPECT_TRUE(Image::load(host.photos().back()));
 }
 ON_EVERY_SCREEN(WholeGame);
 
