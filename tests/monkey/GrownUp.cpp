@@ -10,7 +10,6 @@
 #include "Classes/scene/workshop/TailorFailLayer.h"
 #include "Classes/ui/PopDialog.h"
 #include "tests/scene/balloon/BalloonPlayer.h"
-#include "tests/scene/hub/HubPlayer.h"
 #include "tests/scene/photo/PhotoPlayer.h"
 #include "tests/scene/pool/PoolPlayer.h"
 #include "tests/scene/workshop/WorkshopPlayer.h"
@@ -20,6 +19,12 @@ namespace {
 
 // Looks at the screen and does the next useful thing.
 using Move = std::function<void(GameSession&)>;
+
+// The toddler may have answered already, and the dialog be on its way out.
+void answerDialog(GameSession& game, const char* button) {
+  game.runSeconds(1);
+  if (photo::isShown(button)) photo::press(game, button);
+}
 
 void treatCreases(GameSession& game, bool (*treat)(GameSession&, int)) {
   workshop::pickUpTool(game);
@@ -62,7 +67,7 @@ void moveInPool(GameSession& game) {
 
 void moveInBalloons(GameSession& game) {
   using namespace balloon;
-  if (game.findNamed("trophy")) return static_cast<void>(answerDialog(game, true));
+  if (game.findNamed("trophy")) return answerDialog(game, "popup_btn_yes");
   if (!game.findNamed("ballBox")) return static_cast<void>(throwWide(game));
   // Balloons that wait at the tap lie on top of each other, so the one that is dragged may be another.
   for (int number = 1; number <= BalloonFilling::kBallCount; ++number) store(game, number);
@@ -88,7 +93,7 @@ bool repeatUntilGone(GameSession& game, const Move& move) {
   const RefPtr<Scene> scene = director().getRunningScene();
   for (int moves = 0; moves < kMostMoves; ++moves) {
     if (PopDialog::getOpenDialog() && !game.findNamed("trophy"))
-      hub::answerDialog(game, false);
+      answerDialog(game, "popup_btn_no");
     else
       move(game);
     game.runSeconds(0.6f);
@@ -107,7 +112,7 @@ bool backOut(GameSession& game, const tour::Leg& leg) {
   return repeatUntilGone(game, [](GameSession& game) {
     if (game.find<PickerLayer>()) workshop::tapNext(game);  // it keeps the key to itself
     game.pressBack();
-    if (PopDialog::getOpenDialog()) hub::answerDialog(game, true);
+    if (PopDialog::getOpenDialog()) answerDialog(game, "popup_btn_yes");
   });
 }
 
