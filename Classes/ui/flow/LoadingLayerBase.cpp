@@ -50,7 +50,8 @@ void LoadingLayerBase::onEnterTransitionDidFinish() {
   manager().enterLoading();
   if (!adRequested) return manager().setAdClose(true);
   if (adType == ADS_TYPE_REWARDED) return;
-  runAction(act::call([type = *adType] {
+  runAction(act::call([this, type = *adType] {
+    if (!adRequested) return;
     // Before asking, since the ad may already be over when the call returns.
     if (type == ADS_TYPE_INTERSTITIAL) manager().setAdClose(false);
     ads().showAds(type);
@@ -77,8 +78,15 @@ void LoadingLayerBase::rewardCallbackCheck() { closeRewardAds("", 0, false, CLOS
 void LoadingLayerBase::closeRewardAds(const std::string& name, int, bool isFailed, SceneManager::RewardCode code) {
   const RewardAdsInfo info{name, isFailed, code};
   dispatchEvent(RewardAdsInfo::kEvent, &info);
-  unRegisterAdsCallback();
   manager().setShowRewardingAds(false);
+  finishAd();
+}
+
+// The ad may be an earlier one, which was overtaken by this scene change. Ours is then not asked for any more, as
+// nobody would hear of its end.
+void LoadingLayerBase::finishAd() {
+  unRegisterAdsCallback();
+  adRequested = false;
   manager().setAdClose(true);
 }
 
@@ -116,9 +124,7 @@ void LoadingLayerBase::onAdsExpanded(ADS_TYPE type) {
 
 void LoadingLayerBase::onAdsCollapsed(ADS_TYPE type) {
   if (type == ADS_TYPE_REWARDED) timers().once(kRewardCheckKey, kRewardPatience, [this] { rewardCallbackCheck(); });
-  if (type != ADS_TYPE_INTERSTITIAL) return;
-  manager().setAdClose(true);
-  unRegisterAdsCallback();
+  if (type == ADS_TYPE_INTERSTITIAL) finishAd();
 }
 
 void LoadingLayerBase::onAdsRewarded(const std::string& name, int amount, bool isFailed) {

@@ -25,6 +25,7 @@ class LoadingLayerBase : public Layer {
   bool showRewardAds();
   void closeRewardAds(const std::string& name, int amount, bool isFailed, SceneManager::RewardCode code);
   void rewardCallbackCheck();
+  void finishAd();
   void takeOverVideo(LoadingLayerBase& previous);
 
   void registerAdsCallback();

@@ -73,6 +73,13 @@ TEST_F(LoadingTest, NeitherTheCalendarNorAnAdThatEndsInsideTheCallHoldsIt) {
   EXPECT_NEAR(secondsLoading(true), 2, 0.1);
 }
 
+TEST_F(LoadingTest, AnEarlierAdThatOpensAndEndsDuringTheFadeDoesNotHoldIt) {
+  host.interstitial = Interstitial::Plays;
+  host.adSeconds = 0.1f;
+  for (const ADS_TYPE earlier : {ADS_TYPE_INTERSTITIAL, ADS_TYPE_REWARDED})
+    EXPECT_NEAR(secondsLoading(true, [=] { AdsManager::getInstance()->showAds(earlier); }), 2, 0.1);
+}
+
 TEST_F(LoadingTest, EveryOutcomeOfARewardedVideo) {
   const TextList quiet, failed{"Sorry, the video is fail to play. Please try again later."};
   const TextList offline{"Sorry, the network connection failed.Please check your network settings."};
