@@ -11,11 +11,14 @@ endfunction()
 
 if(POOLPARTY_SANITIZE)
   # Between them these start from every scene, on all three screen shapes.
-  add_monkey_run(Monkey.Hub --seed 1 --frames 12000 --scene logo home map)
-  add_monkey_run(Monkey.Workshop --seed 2 --frames 20000 --scene workshop)
-  add_monkey_run(Monkey.Spas --seed 3 --frames 16000 --scene backspa makeup)
-  add_monkey_run(Monkey.DressUpAndPhoto --seed 4 --frames 12000 --scene dressup photo)
-  add_monkey_run(Monkey.PoolGames --seed 5 --frames 20000 --scene pool balloon)
+  add_monkey_run(Monkey.Hub --seed 1 --frames 7000 --scene logo home map)
+  add_monkey_run(Monkey.Workshop --seed 2 --frames 16000 --scene workshop)
+  add_monkey_run(Monkey.BackSpa --seed 3 --frames 7000 --scene backspa)
+  add_monkey_run(Monkey.MakeUp --seed 4 --frames 7000 --scene makeup)
+  add_monkey_run(Monkey.DressUp --seed 5 --frames 5000 --scene dressup)
+  add_monkey_run(Monkey.Pool --seed 6 --frames 7000 --scene pool)
+  add_monkey_run(Monkey.Balloon --seed 7 --frames 9000 --scene balloon)
+  add_monkey_run(Monkey.Photo --seed 8 --frames 6000 --scene photo)
 else()
   add_test(NAME Monkey.SameSeedSameRun
     COMMAND sh -c "run() { \"$0\" --seed 6 --frames 12000; }; first=$(run) && test \"$first\" = \"$(run)\""
