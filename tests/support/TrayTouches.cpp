@@ -35,7 +35,8 @@ void takeOut(GameSession& game, const Tool& tool, float aside) {
 }
 
 void steerTool(GameSession& game, const Tool& tool, Vec2 target, int frames) {
-  if (const auto& finger = tool.getCurrentTouch()) game.slideTo(finger->location + target - tool.getReponsePos(), frames);
+  if (const auto& finger = tool.getCurrentTouch())
+    game.slideTo(finger->location + target - tool.getReponsePos(), frames);
 }
 
 void rub(GameSession& game, const Tool& tool, const Rect& area, float spacing, int framesPerRow) {

@@ -76,7 +76,8 @@ bool BalloonFight::touchBegan(const Touch& touch) {
   if (isInHand && touch.location.y >= kLowestThrow * visibleSize().height) {
     ballFlying = true;
     playSound("sound/ui/net_hand_out.mp3");
-    const Action flight = act::together({act::jumpTo(kThrowSeconds, touch.location, kThrowHeight), act::scaleTo(kThrowSeconds, kLandedScale)});
+    const Action flight = act::together(
+        {act::jumpTo(kThrowSeconds, touch.location, kThrowHeight), act::scaleTo(kThrowSeconds, kLandedScale)});
     waterBall->runAction(act::sequence({flight, act::call([this] { onBalloonLanded(); })}));
   }
   return true;

@@ -44,7 +44,9 @@ void PhotoFigures::letModelBeDragged() {
   modelTouchListener->onEnded = std::bind_front(&PhotoFigures::onModelTouchEnded, this);
 }
 
-bool PhotoFigures::onModelTouchBegan(const Touch& touch) const { return kModelGrip.contains(model->convertToNodeSpace(touch.location)); }
+bool PhotoFigures::onModelTouchBegan(const Touch& touch) const {
+  return kModelGrip.contains(model->convertToNodeSpace(touch.location));
+}
 
 void PhotoFigures::onModelTouchMoved(const Touch& touch) { model->setPosition(model->getPosition() + touch.delta()); }
 

@@ -9,7 +9,9 @@ from art.pool.treats import cupcake, ice_cream
 
 MINT, BLUSH, LILAC, VANILLA = "#84e8c8", "#ffa8d0", "#cca8fa", "#fff0c0"
 BISCUIT = Tones("#ffecc0", "#f8cc88", "#e0a058", "#b07434")
-ROAD = path("M372 600 C300 640 420 670 300 720 C140 780 -20 800 -40 900 V1192 H680 V1000 C660 820 420 790 440 720 C452 670 360 640 400 600Z")
+ROAD = path(
+    "M372 600 C300 640 420 670 300 720 C140 780 -20 800 -40 900 V1192 H680 V1000 C660 820 420 790 440 720 C452 670 360 640 400 600Z"
+)
 
 
 def _lollipop(radius, height, *colours):

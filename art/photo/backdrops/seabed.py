@@ -97,7 +97,9 @@ def _pearl_shell():
 def _open_water():
     chance = seeded("open water")
     light = linear(alpha(WHITE, 0.4), alpha(WHITE, 0))
-    shafts = (polygon([(x, -232), (x + 46, -232), (x * 1.5 + 60, 720), (x * 1.5 - 70, 720)]) for x in range(0, 560, 130))
+    shafts = (
+        polygon([(x, -232), (x + 46, -232), (x * 1.5 + 60, 720), (x * 1.5 - 70, 720)]) for x in range(0, 560, 130)
+    )
     shoal = (_fish(WHITE, WHITE).silhouette("#1c8cd0").shared(),) * 12
     return group(
         rect(*BACKGROUND).fill(linear((0, "#b0f8f4"), (0.22, "#40d0ec"), (0.48, "#209ce0"), (0.68, "#3c6cd0"))),
