@@ -1,6 +1,7 @@
 #include "engine/render/Device.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <cstddef>
 
@@ -17,9 +18,18 @@ void describe(Attribute attribute, int count, GLenum type, size_t offset) {
                         reinterpret_cast<void*>(offset));
 }
 
+// Decoded pictures, and a software rasteriser's textures, live on the heap. Left to itself the allocator takes to
+// keeping even the largest of them, and the holes that they leave make the process grow from scene to scene.
+void returnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 2'000'000;  // less than a screenful, more than anything that a frame allocates
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 }  // namespace
 
 void open() {
+  returnLargeBlocksWhenFreed();
   opened = true;
   // All drawing streams through one pair of buffers in one vertex format, so they are bound once.
   GLuint buffers[2];
