@@ -34,6 +34,7 @@ RefPtr<Texture> gradientTexture(Size size, int seed, Edge edge);
 // The families of workloads, each in a file of its own.
 void measureSprites(Bench& bench);
 void measureDabs();
+void measureLabelling();
 // False when the game could not be played through.
 bool measureScreens(Window& window, double millisecondsSoFar);
 

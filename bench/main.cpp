@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   Bench bench(*window);
   measureSprites(bench);
   measureDabs();
+  measureLabelling();
   director().shutDown();
   return EXIT_SUCCESS;
 }

@@ -9,6 +9,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include_directories(${CMAKE_SOURCE_DIR})
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# Log lines and failed assertions name a source file by its place in the project, wherever the checkout lies.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # Options are filled in by name, and vectors are cheaper to copy than to refer to.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)

@@ -14,12 +14,26 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 constexpr std::string_view kJpegStart = "\xFF\xD8", kJpegScanStart = "\xFF\xDA", kJpegEnd = "\xFF\xD9";
-constexpr std::string_view kPngStart = "\x89PNG";
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n", kPngEnd = "IEND";
+constexpr size_t kPngChunkFrame = 12;  // length, type and checksum around a chunk's data
 
 // The decoder fills in what a truncated JPEG lacks and reports success.
 bool isWholeJpeg(std::string_view bytes) {
   const size_t end = bytes.rfind(kJpegEnd);
   return bytes.starts_with(kJpegStart) && end != bytes.npos && end > bytes.rfind(kJpegScanStart);
+}
+
+// The decoder reads a picture that ends inside a chunk for ever, so every chunk must be there, up to the last.
+bool isWholePng(std::string_view bytes) {
+  if (!bytes.starts_with(kPngStart)) return false;
+  for (size_t at = kPngStart.size(); bytes.size() - at >= kPngChunkFrame;) {
+    const auto byte = [&](size_t offset) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + offset])); };
+    const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    if (length > bytes.size() - at - kPngChunkFrame) return false;
+    if (bytes.substr(at + 4, 4) == kPngEnd) return true;
+    at += kPngChunkFrame + length;
+  }
+  return false;
 }
 
 // Left to themselves, the decoders set up their libraries on first use without a lock.
@@ -70,7 +84,7 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  if (!bytes.starts_with(kPngStart) && !isWholeJpeg(bytes)) return std::nullopt;
+  if (!isWholePng(bytes) && !isWholeJpeg(bytes)) return std::nullopt;
   prepareCodecs();
   return imageFromSurface(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE)).get());
 }

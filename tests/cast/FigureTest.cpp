@@ -1,11 +1,18 @@
 #include "Classes/component/depends/GameHelper.h"
 #include "engine/rig/Armature.h"
+#include "engine/scene/Layer.h"
 #include "tests/support/EngineTest.h"
 
 namespace game {
 namespace {
 
 constexpr float kHeadScale = 0.23f;
+// The items that the portrait and the figure share, by the figure's bone and the items' folder.
+constexpr std::pair<const char*, const char*> kSharedItems[] = {{"hair_1", "hair"},
+                                                                {"headwear_1", "headwear"},
+                                                                {"necklace_1", "necklace"},
+                                                                {"earings_1", "earings"},
+                                                                {"h_eye_1", "h_eye"}};
 
 class FigureTest : public EngineTest {
  protected:
@@ -38,8 +45,12 @@ TEST_F(FigureTest, RenderedMakeUpStaysOnTheFaceWhileSheSways) {
 }
 
 TEST_F(FigureTest, EveryModelWearsItemsOfEveryCategory) {
+  // Small enough for the four to stand side by side on the picture, like a line-up on the concept sheet.
+  constexpr float kLineUpScale = 0.62f;
+  put(ColorLayer::create(Color{255, 246, 230, 255}));
   for (int model = 1; model <= 4; ++model) {
-    Armature* figure = putFigure({model * 150 - 45, 480});
+    Armature* figure = putFigure({model * 155 - 62, 500});
+    figure->setScale(kLineUpScale);
     show(*figure, "f_model", format("content/dress/model/model%d_1.png", model));
     figure->getDisplay("f_close_eye1")->setOpacity(0);
     figure->getBone("dress_1")->showDisplay(Bone::kNoDisplay);
@@ -47,14 +58,15 @@ TEST_F(FigureTest, EveryModelWearsItemsOfEveryCategory) {
     figure->getBone("necklace_1")->setPosition({-2, 19});
     for (const char* category : {"top", "bottom", "coat", "shoes", "accessories"})
       show(*figure, format("%s_1", category), format("content/dress/%s/%d.png", category, model));
-    for (const char* category : {"hair", "headwear", "necklace", "earings"})
-      show(*figure, format("%s_1", category), format("content/makeup/%s/%d.png", category, model));
+    for (const auto& [bone, folder] : kSharedItems)
+      show(*figure, bone, format("content/makeup/%s/%d.png", folder, model));
     runFrames();
 
     // The necklace's picture is 300 wide on the portrait, where it hangs straight below the face.
+    const float headScale = kHeadScale * kLineUpScale;
     const Rect necklace = figure->getDisplay("necklace_1")->getWorldBounds();
-    EXPECT_NEAR(necklace.size.width, 300 * kHeadScale, 0.5f);
-    EXPECT_TRUE(isNear(necklace.center(), centerOf(figure->getDisplay("f_brow")) - Vec2{0, 250 * kHeadScale}, 0.2f));
+    EXPECT_NEAR(necklace.size.width, 300 * headScale, 0.5f);
+    EXPECT_TRUE(isNear(necklace.center(), centerOf(figure->getDisplay("f_brow")) - Vec2{0, 250 * headScale}, 0.2f));
   }
   saveShot("cast/figures");
 }

@@ -164,6 +164,23 @@ TEST_F(RenderTest, ProgramsOfOneSourceKeepTheirOwnUniformsAndQueuedDrawsTheOldOn
   EXPECT_EQ(takeFailures().size(), 1u);
 }
 
+TEST_F(RenderTest, ANewPictureResizesItsSpriteAndAQueuedDrawKeepsItsTexture) {
+  Sprite* sprite = flag();
+  EXPECT_EQ(sprite->getContentSize(), Size(100, 100));
+  sprite->setTexture(makeRef<Texture>(Image(30, 20, kGreen)).get());
+  EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
+
+  // The only holder of the texture lets go of it between the draw and the flush.
+  RenderTexture* canvas = RenderTexture::create({2, 1});
+  canvas->begin();
+  {
+    const RefPtr<Texture> green = makeRef<Texture>(Image(1, 1, kGreen));
+    renderer().drawRect({.texture = green.get()}, Transform(1), {0, 0, 2, 1}, kWhite);
+  }
+  canvas->end();
+  EXPECT_EQ(canvas->toImage().at(1, 0), kGreen);
+}
+
 TEST_F(RenderTest, BarsAndDrawnShapes) {
   ProgressBar* bar = put(ProgressBar::create(flag()), {50, 50});
   bar->setChangeRate({0, 1});
@@ -201,9 +218,13 @@ TEST_F(RenderTest, TheCacheHasOneTexturePerFileAndPurgesOnlyTheUnheld) {
 TEST_F(RenderTest, ABadPictureGivesNullAndOneLineThatNamesIt) {
   const std::string png = disc(100).encode(Image::Format::Png).value();
   const std::string jpeg = disc(100).encode(Image::Format::Jpeg).value();
+  // The header, then a background colour chunk that ends two bytes into its data: the decoder would read on for ever.
+  constexpr size_t kHeaderEnd = 33;
+  const std::string cutInAChunk = png.substr(0, kHeaderEnd) + std::string("\0\0\0\6bKGD\0\xFF", 10);
   for (const std::string& name :
        {std::string("missing.png"), writeFile("empty.png", ""), writeFile("garbage.png", "no picture"),
-        writeFile("cut.png", png.substr(0, png.size() / 2)), writeFile("cut.jpg", jpeg.substr(0, jpeg.size() - 200))}) {
+        writeFile("cut.png", png.substr(0, png.size() / 2)), writeFile("cut-in-a-chunk.png", cutInAChunk),
+        writeFile("cut.jpg", jpeg.substr(0, jpeg.size() - 200))}) {
     EXPECT_EQ(Sprite::create(name), nullptr) << name;
     EXPECT_EQ(timesLogged(name), 1) << name;
     EXPECT_EQ(takeFailures().size(), 1u) << name;

@@ -70,6 +70,20 @@ TEST_F(SceneTest, CoveringPausesWhileReplacingAndPoppingCancel) {
   EXPECT_TRUE(director().isQuitting());
 }
 
+TEST_F(SceneTest, EnterByHandStartsASubtreeOnceAndARepeatedExitIsHarmless) {
+  const auto a = scene("a");
+  Node* child = Node::create();
+  a->addChild(child);
+  child->runAction(act::moveBy(1, {60, 0}));  // a point a frame
+  a->enter(), a->enter();
+  runFrames(3);
+  EXPECT_NEAR(child->getPosition().x, 3, 1e-3);
+  a->exit(), a->exit();
+  runFrames(3);
+  EXPECT_NEAR(child->getPosition().x, 3, 1e-3);
+  EXPECT_EQ(diaryAfter(0), "+a -a ");
+}
+
 TEST_F(SceneTest, AFadeDarkensDropsInputAndEndsInOrder) {
   const auto a = scene("a");
   a->addChild(ColorLayer::create(kWhite));

@@ -58,7 +58,7 @@ std::string DressUpScene::getDressRootPath() {
 }
 
 Adapter::Items DressUpScene::loadIconData(const std::string& type) {
-  return iconDataMap.try_emplace(type, SlidingGrid::loadTiles(getIconPath(type))).first->second;
+  return iconCache.try_emplace(type, SlidingGrid::loadTiles(getIconPath(type))).first->second;
 }
 
 void DressUpScene::itemClick(GridView*, long index) {

@@ -42,7 +42,7 @@ void MakeUpScene::hideGrid() {
 }
 
 Adapter::Items MakeUpScene::loadIconData(const std::string& category) {
-  return iconDataMap[category] = SlidingGrid::loadTiles(getIconPath(category));
+  return iconCache[category] = SlidingGrid::loadTiles(getIconPath(category));
 }
 
 void MakeUpScene::itemClick(GridView* sender, long index) {

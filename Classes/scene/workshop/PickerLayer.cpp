@@ -1,12 +1,14 @@
 #include "Classes/scene/workshop/PickerLayer.h"
 
 #include "Classes/scene/common/Buttons.h"
+#include "Classes/scene/common/Props.h"
 #include "engine/action/Actions.h"
 
 namespace game {
 namespace {
 
 constexpr int kTrayZ = 50, kButtonZ = 100;
+constexpr const char* kConfirmPicture = "ui/studio_ui/public/public_btn_down.png";
 constexpr float kSecondsBeforeSweep = 0.25f;
 
 }  // namespace
@@ -28,10 +30,14 @@ void PickerLayer::sweepFromPage(long page, float seconds) {
 }
 
 void PickerLayer::addCloseButton(std::function<void()> onClose) {
-  Button* button = createButton("ui/studio_ui/public/public_btn_down.png", [this, onClose = std::move(onClose)] {
+  // A picker ignores the back key, so without this button there would be no way on. Every other step ends at the
+  // same tick, which stands in when the picker's own picture cannot be loaded.
+  Button* button = Button::create(kConfirmPicture);
+  if (!button) button = orBlank(Button::create(kNextButtonPicture));
+  button->setTouchCallback(whenReleased([this, onClose = std::move(onClose)] {
     onClose();
     removeFromParent();
-  });
+  }));
   placeAsNextButton(button);
   addChild(button, kButtonZ);
 }

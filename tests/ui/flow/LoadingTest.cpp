@@ -90,9 +90,12 @@ TEST_F(LoadingTest, EveryOutcomeOfARewardedVideo) {
     TextList alerts;
     Interstitial fallback = Interstitial::NotReady;
     bool network = true;
+    float adSeconds = 1;  // how long it plays and, for RewardsAfterClosing, how long the report comes after
   };
   for (const Case& c : {Case{"rewarded", Video::Rewards, true, quiet},
                         Case{"rewarded after the close", Video::RewardsAfterClosing, true, quiet},
+                        Case{"granted by the wait, then rewarded too late", Video::RewardsAfterClosing, true, quiet,
+                             Interstitial::NotReady, true, 6},
                         Case{"closed in silence", Video::ClosesWithoutReward, true, quiet},
                         Case{"marked as failed", Video::RewardsAsFailed, false, failed},
                         Case{"fails to load", Video::FailsToLoad, false, quiet},
@@ -103,8 +106,9 @@ TEST_F(LoadingTest, EveryOutcomeOfARewardedVideo) {
     host.video = c.video;
     host.interstitial = c.fallback;
     host.network = c.network;
+    host.adSeconds = c.adSeconds;
     askForTaylor();
-    runSeconds(8);
+    runSeconds(6 + 2 * c.adSeconds);
     ASSERT_TRUE(find<HomeScene>());
     EXPECT_EQ(isTaylorFree(), c.unlocks);
     EXPECT_EQ(findNamed("public_btn_free")->isVisible(), !c.unlocks);

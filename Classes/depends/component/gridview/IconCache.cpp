@@ -11,7 +11,7 @@ Adapter::Items IconCache::getIconData(const std::string& category) {
 }
 
 Adapter::Items IconCache::loadIconData(const std::string& category) {
-  return iconDataMap[category] = loadIcons(getIconPath(category));
+  return iconCache[category] = loadIcons(getIconPath(category));
 }
 
 Adapter::Items IconCache::loadIcons(const std::string& folder) {

@@ -13,8 +13,8 @@ class IconCache {
   virtual ~IconCache() = default;
 
   Adapter::Items getIconData(const std::string& category);
-  bool isIconLoaded(const std::string& category) const { return iconDataMap.contains(category); }
-  Adapter::Items getIconDataInMap(const std::string& category) const { return iconDataMap.at(category); }
+  bool isIconLoaded(const std::string& category) const { return iconCache.contains(category); }
+  Adapter::Items getIconDataInMap(const std::string& category) const { return iconCache.at(category); }
   // A sprite of each of the folder's pictures 1.png, 2.png and so on that loads.
   static Adapter::Items loadIcons(const std::string& folder);
 
@@ -23,7 +23,7 @@ class IconCache {
   // Makes the category's icons and stores them in the map.
   virtual Adapter::Items loadIconData(const std::string& category);
 
-  std::unordered_map<std::string, Adapter::Items> iconDataMap;
+  std::unordered_map<std::string, Adapter::Items> iconCache;
 };
 
 }  // namespace game
