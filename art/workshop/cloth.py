@@ -1,7 +1,9 @@
 """Every fabric as a cloth, its four scraps and a long strip; and the wrinkles and wet spots that lie on a cloth."""
 
-from art.kit import SHADOW, WHITE, Box, Picture, across, alpha, circle, combined, glow, group, lighter, line, linear
-from art.kit import path, polar, polygon, radial, rect, seeded, shine, smooth, spread, taper, tones
+import colorsys
+
+from art.kit import SHADOW, WHITE, Box, Picture, across, alpha, channels, circle, combined, darker, glow, group, hsv
+from art.kit import line, linear, path, polar, polygon, radial, rect, seeded, shine, smooth, spread, taper, tones
 from art.kit.scenery.water import droplet
 from art.workshop import FOLDER
 from art.workshop.fabrics import CLOTHS
@@ -10,6 +12,8 @@ CLOTH_BOX = Box(0, 0, 481, 651)
 CLOTH_EDGE = CLOTH_BOX.grown(-6)
 STRIP_BOX = Box(0, 0, 801, 2250)
 LANE_MIDDLE, LANE_REACH = 435, 100  # Wherever the sewing lane wanders, it stays within this reach.
+_LANE_LIGHTNESS = 0.45  # Dark enough for white stitches, light enough for black dots.
+_YELLOWS = 0.1, 0.2  # Hues that darken to olive.
 
 # Upper left, upper right, lower left, lower right. Each has one corner in the very middle of the cloth.
 _QUARTERS = [Box(x, y, 241, 326) for y in (-0.5, 325.5) for x in (-0.5, 240.5)]
@@ -46,14 +50,38 @@ def piece(cloth, box, tooth=16):
     )
 
 
+def _lightness(colour):
+    """How light a colour looks, from 0 for black to 1 for white."""
+    linear_channels = (
+        value / 12.92 if value <= 0.04 else ((value + 0.055) / 1.055) ** 2.4 for value in channels(colour)[:3]
+    )
+    return sum(weight * value for weight, value in zip((0.2126, 0.7152, 0.0722), linear_channels))
+
+
+def _deepened(colour, amount):
+    """Darker and richer. Yellow turns towards orange, because in `darker` it would turn olive."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*channels(colour)[:3])
+    if _YELLOWS[0] < hue < _YELLOWS[1]:
+        return hsv(hue - amount * 0.1, min(saturation + amount, 0.7), value)
+    return darker(colour, amount)
+
+
+def _lane_colour(colour):
+    """The colour, deepened if need be until both the black dots and the white stitches stand out plainly on it."""
+    amount = 0
+    while _lightness(_deepened(colour, amount)) > _LANE_LIGHTNESS:
+        amount += 0.02
+    return _deepened(colour, amount)
+
+
 def strip(cloth):
-    """It is pale and plain along the sewing lane, so that its dots are easy to follow."""
-    plain, pale = cloth.colour, lighter(cloth.colour, 0.45)
-    calm = across((0, pale, 0), (0.16, pale), (0.84, pale), (1, pale, 0))
+    """It is plain along the sewing lane, in a middle tone of its colour, so that dots and stitches are easy to see."""
+    plain, calm = cloth.colour, _lane_colour(cloth.colour)
+    band = across((0, calm, 0), (0.16, calm), (0.84, calm), (1, calm, 0))
     edges = rect(*STRIP_BOX)
     return group(
         edges.fill(cloth.paint()),
-        rect(LANE_MIDDLE - LANE_REACH, 0, 2 * LANE_REACH, STRIP_BOX.height).fill(calm),
+        rect(LANE_MIDDLE - LANE_REACH, 0, 2 * LANE_REACH, STRIP_BOX.height).fill(band),
         edges.stroke(tones(plain).shade, 20),
         edges.stroke(tones(plain).light, 16),
     )

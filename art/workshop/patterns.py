@@ -6,11 +6,11 @@ from typing import NamedTuple
 from art.cast.items.trinkets import bow
 from art.cast.wardrobe import trims
 from art.common.props import scissors
-from art.kit import GOLD, PINK, RED, SHADOW, WHITE, Picture, combined, group, inner_shade, path, polar, scallops, shaded
+from art.kit import GOLD, PINK, RED, SHADOW, WHITE, Picture, combined, group, inner_shade, path, polar, shaded
 from art.kit import taper
 from art.workshop import FOLDER
 from art.workshop.cloth import CLOTH_BOX, CLOTH_EDGE, pinked
-from art.workshop.suits import NAVY
+from art.workshop.suits import NAVY, hem_stripe, sport_band, wave_badge, zipper
 
 AXIS = 249
 
@@ -39,10 +39,6 @@ def _both(half):
     return half.flipped().reversed().then(half)
 
 
-def _scalloped(start, edge, count):
-    return path(start).then(scallops(edge, count, -9))
-
-
 def _folds(spines):
     return taper(spines, 6, 0.7).fill(SHADOW, opacity=0.28)
 
@@ -60,10 +56,12 @@ def _frills(place):
 
 def _surfer(place):
     bands = "M-44 86 C-36 138 36 138 44 86 M-132 448 Q0 476 132 448"
+    hems = _both("M0 261 Q60 262 116 252") + path("M190 168 L149 207 M171 598 Q100 621 22 617").mirrored()
     return group(
         place(path("M118 452 L158 604").mirrored()).stroke(WHITE, 10, cap="butt"),
-        trims.binding(place(path("M0 130 V220")), WHITE, 6),
-        trims.binding(place(path(bands) + path("M190 168 L149 207").mirrored()), NAVY, 12),
+        zipper(place(path("M0 140 V220")), 6),
+        trims.binding(place(path(bands) + hems), NAVY, 12),
+        wave_badge().at(*place(path("M66 176")).point(0), 1.7),
         bow(WHITE, 1).at(*place(path("M0 464")).point(0), 1.1),
     )
 
@@ -101,14 +99,22 @@ def _sailor(place):
     )
 
 
+_SWIM_DRESS = path(
+    "M0 195 C30 195 48 180 50 138 L102 136 C102 180 110 206 124 222 C128 260 100 300 82 342"
+    "C104 390 124 440 137 492 C112 540 60 579 0 579"
+)
+
+
 def _swim_dress(place):
-    gathers = combined(f"M{x * 0.5} 360 L{x} 560" for x in range(-110, 111, 44))
+    flares = combined(f"M{x * 0.55} 372 L{x} {570 - abs(x) * 0.55}" for x in range(-100, 101, 40))
+    neck = _both("M0 201 C28 201 42 186 44 140")
+    piped = neck + path("M106 140 C106 180 112 202 122 216 M116 228 C86 262 70 300 66 340").mirrored()
+    stripes = group(
+        hem_stripe(place(_both("M0 557 C56 557 106 522 128 476")), 14),
+        sport_band(place(_both("M0 351 Q56 351 104 339")), 24),
+    )
     return group(
-        _folds(place(gathers)),
-        trims.frill(place(_both("M0 462 Q70 462 120 442")), WHITE, 16, 20),
-        trims.binding(place(_both("M0 350 Q44 350 76 342")), WHITE, 18),
-        trims.buttons([place(path(f"M0 {y}")).point(0) for y in (234, 268, 302)], WHITE, 7),
-        bow(WHITE, 0.8).at(*place(path("M-30 350")).point(0), 1.6),
+        _folds(place(flares)), stripes.clipped(place(_SWIM_DRESS.symmetric())), trims.binding(place(piped), WHITE, 6)
     )
 
 
@@ -150,17 +156,7 @@ _PATTERNS = (
         ),
         _sailor,
     ),
-    Pattern(
-        (
-            _scalloped(
-                "M0 195 C14 166 50 160 66 170 V80 C120 56 176 100 164 164 L122 184 L120 238 C112 280 84 310 80 342"
-                "C100 390 122 440 135 491 L152 548",
-                "M152 548 Q80 579 0 579",
-                3,
-            ),
-        ),
-        _swim_dress,
-    ),
+    Pattern((_SWIM_DRESS,), _swim_dress),
 )
 
 

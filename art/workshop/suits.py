@@ -12,14 +12,15 @@ from art.cast.items.trinkets import bow
 from art.cast.wardrobe import cuts, trims
 from art.cast.wardrobe.fabric import Fabric
 from art.cast.wardrobe.skirts import Skirt
-from art.cast.wardrobe.tops import centre_line, shoulder_frill
-from art.kit import GOLD, PINK, RED, WHITE, Drawing, Picture, Tones, group, line, path
+from art.cast.wardrobe.tops import shoulder_frill
+from art.kit import GOLD, PINK, RED, SKY, WHITE, Drawing, Picture, Tones, circle, group, line, path, shaded
 from art.workshop import FOLDER
 
 NAVY = Tones("#8c9ce8", "#4450b0", "#303488", "#20205c")
 _RIM = 3  # How far shade creeps in from a panel's edge.
 _OUTLINE = 1.3  # Wide enough to hide the steps of a stencil, which knows no half-covered pixels.
 _LEG = 0.24
+_BOARD_SHORTS = 0.3
 
 
 class Panel(Drawing):
@@ -56,6 +57,39 @@ def _bound_neck(body, neck, colour=WHITE):
     return trims.binding(cuts.whole_neckline(body, neck), colour)
 
 
+# Trims that both the worn suit and its pattern on the cloth show, each at its own size: `width` is a band's.
+
+
+def zipper(spine, width):
+    """A white zip down the front, with a golden pull at its top."""
+    return trims.binding(spine, WHITE, width) + trims.buttons([spine.point(0)], GOLD, width * 1.25)
+
+
+def wave_badge():
+    """A round surf badge, 20 across, around the origin."""
+    crest = path("M-9 3 C-6 -3 -1 -7 4 -6 C8 -5 9 -1 7 2 C5 -1 1 -1 0 2 C-1 5 2 7 5 7 C0 9 -6 8 -9 3Z")
+    return group(
+        circle(0, 0, 10).fill(WHITE, NAVY.ink, 1.4),
+        shaded(crest, SKY, 1.2, outline=0.8).clipped(circle(0, 0, 8.6)),
+        circle(-4.5, -4, 1.6).fill(GOLD),
+    )
+
+
+def sport_band(edge, width):
+    """A flat navy band with a white stripe along its middle. It ends square, at the garment's sides."""
+    return group(
+        edge.stroke(NAVY.ink, width + 1.6, cap="butt"),
+        edge.stroke(NAVY.base, width, cap="butt"),
+        edge.at(0, width * -0.3).stroke(NAVY.light, width * 0.12, 0.7, cap="butt"),
+        edge.stroke(WHITE, width * 0.24, cap="butt"),
+    )
+
+
+def hem_stripe(edge, width):
+    """A white stripe with a navy line along it."""
+    return edge.stroke(WHITE, width) + edge.stroke(NAVY.base, width * 0.3)
+
+
 def _cuffed_shorts(body, end, top, cuff, details=None):
     yield cuts.trousers(body, CHOSEN, end, top, details=details)
     yield from (trims.cuff(leg, end + 0.01, cuff, 1.8, length=0.035) for leg in body.legs)
@@ -75,18 +109,20 @@ def frills(body):
 
 
 def surfer(body):
-    """A zipped surf shirt and long board shorts."""
-    yield from _cuffed_shorts(body, 0.62, WAIST + 8, NAVY, cuts.side_stripes(body, 0.66).stroke(WHITE, 4))
+    """A cropped rash top with short sleeves and a zip, and short board shorts."""
+    stripes = cuts.side_stripes(body, _BOARD_SHORTS).stroke(WHITE, 4)
+    yield cuts.trousers(body, CHOSEN, _BOARD_SHORTS, WAIST + 8, 2, 26, stripes)
+    yield from (trims.cuff(leg, _BOARD_SHORTS + 0.01, NAVY, 2, 26.4, 0.04) for leg in body.legs)
     yield trims.belt(body, WAIST + 8, 8, NAVY)
     yield bow(WHITE, 1).at(*body.point(0, WAIST + 17), 0.42)
     for arm in body.arms:
-        yield cuts.sleeve(arm, CHOSEN, 0.7)
-        yield trims.cuff(arm, 0.74, NAVY, 2.2, length=0.07)
+        yield cuts.sleeve(arm, CHOSEN, 0.3, flare=14)
+        yield trims.cuff(arm, 0.33, NAVY, 2, 14.2, 0.05)
     yield cuts.bodice(body, CHOSEN, cuts.CREW_NECK, RIBS + 20, cuts.SLEEVED_ARMHOLE)
     yield trims.belt(body, RIBS + 16, 5, NAVY, 1.6)
-    yield trims.binding(body.posed(line((0, -175), (0, BUST))), WHITE, 2.4)
+    yield zipper(body.posed(line((0, -167), (0, BUST))), 2.4)
     yield trims.binding(cuts.whole_neckline(body, cuts.CREW_NECK), NAVY, 4)
-    yield trims.buttons([body.point(0, -166)], GOLD, 3)
+    yield wave_badge().at(*body.point(19, BUST - 4), 0.6)
 
 
 def racer(body):
@@ -134,21 +170,15 @@ def sailor(body):
 
 
 def swim_dress(body):
-    """A one-piece with puffed sleeves, a sash and a skirt in two tiers."""
+    """A sleeveless one-piece with a high neck, piped seams, a striped band and a short flared skirt."""
     yield cuts.trousers(body, CHOSEN, _LEG - 0.03)
-    lower, upper = Skirt(WAIST, 44, 32, 9, 0.9), Skirt(WAIST, -4, 24, 7, 0.8)
-    yield trims.frill(lower.row(body, 0.97), WHITE, 11, 9)
-    yield lower.draped(body, CHOSEN)
-    yield trims.frill(upper.row(body, 0.96), WHITE, 9, 9)
-    yield upper.draped(body, CHOSEN)
-    for arm in body.arms:
-        yield trims.cuff(arm, 0.42, WHITE, 1.8, length=0.14)
-        yield cuts.puff_sleeve(arm, CHOSEN)
-    yield cuts.bodice(body, CHOSEN, cuts.SWEETHEART_NECK, WAIST + 2)
-    yield _bound_neck(body, cuts.SWEETHEART_NECK)
-    yield trims.buttons(centre_line(body, -144, -96, 4))
-    yield trims.belt(body, WAIST - 7, 10, WHITE)
-    yield bow(WHITE, 0.7).at(*body.point(-14, WAIST + 1), 0.7)
+    skirt = Skirt(WAIST - 2, 34, 26, folds=6, bell=1.2)
+    yield skirt.draped(body, CHOSEN, hem_stripe(skirt.row(body, 0.9), 5))
+    seams = body.posed(path("M36 -148 C24 -130 18 -104 16 -76").mirrored())
+    yield cuts.bodice(body, CHOSEN, cuts.CREW_NECK, WAIST, details=trims.binding(seams, WHITE, 1.6))
+    yield sport_band(body.posed(cuts.girdle(WAIST - 4, 1.8, 2)), 8)
+    yield trims.binding(body.posed(cuts.STRAP_ARMHOLE.mirrored()), WHITE, 2.2)
+    yield _bound_neck(body, cuts.CREW_NECK)
 
 
 SUITS = (frills, surfer, racer, skirted, sailor, swim_dress)

@@ -58,9 +58,8 @@ class MakeUpTest : public GameTest {
     const Change change(before, look, grown(workArea(page), kBrushReach));
     EXPECT_GT(change.inside, kPlainToSee) << "tool " << page << ", " << index;
     EXPECT_EQ(change.outside, 0) << "tool " << page << ", " << index;
-    // The pages look alike for all models.
-    const bool isFirstModel = GameData::getInstance()->getModelId() == 1;
-    if (isFirstModel && (index == 2 || page == kPowder.page)) shoot(format("makeup/page%02d", page));
+    if (index == 2 || page == kPowder.page)
+      shoot(format("makeup/model%d-page%02d", GameData::getInstance()->getModelId(), page));
     putBack(*this);
   }
 
@@ -106,7 +105,7 @@ TEST_P(MakeUpModels, TheSpaFoamsRinsesMasksAndPowders) {
   }
   ASSERT_TRUE(useTool(*this, kFreckleMask));
   EXPECT_GT(Change(clean, portrait(), face).inside, 100 * kPlainToSee);
-  shoot("makeup/page03");
+  shoot(format("makeup/model%d-page03", GetParam()));
   runSeconds(2);
   EXPECT_FALSE(shows("freckle_mask_1"));
   expectToolShows(kPowder);
