@@ -1,8 +1,6 @@
 """The controls: a table of categories along the bottom, the tray of items on the right, and Next."""
 
-from art.cast.head import back_hair, face, front_hair
-from art.cast.items import headwear, jewellery
-from art.cast.models import LILY
+from art.cast.items import headwear, jewellery, wigs
 from art.cast.wardrobe import collection
 from art.common import particles
 from art.common.buttons import CLICK
@@ -39,7 +37,7 @@ def _symbols():
         "coat": displayed(collection.COATS["denim jacket"]),
         "shoes": displayed(collection.SHOES["bow pumps"]),
         "accessories": trinkets.straw_tote(),
-        "hair": back_hair(LILY) + face(LILY) + front_hair(LILY),
+        "hair": wigs.on_stand(wigs.wig(*wigs.WIGS[0])),
         "headwear": headwear.headwear()[HAT],
         "necklace": jewellery.necklaces()[NECKLACE],
         "earings": _pair(jewellery.earrings()[EARRING]),

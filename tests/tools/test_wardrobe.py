@@ -49,7 +49,7 @@ class WardrobeTest(unittest.TestCase):
         own = [opacities_of(drawn_back(model).as_overlay(face_outline(model)), boxes.HAIR, scale) for model in MODELS]
         to_hide = [pixel for pixel, opacities in enumerate(zip(*own)) if max(opacities) >= OPAQUE]
         self.assertTrue(to_hide)
-        for style, colour in {style: colour for style, colour, _ in WIGS}.items():
+        for style, colour in dict(WIGS).items():
             with self.subTest(style):
                 opacities = opacities_of(wig(style, colour), boxes.HAIR, scale)
                 self.assertEqual([divmod(pixel, width) for pixel in to_hide if opacities[pixel] < OPAQUE * 0.8], [])
