@@ -3,7 +3,7 @@
 from art.kit import AQUA, CORAL, GOLD, PINK, SHADOW, VIOLET, WHITE, Box, Picture, Tones, across, candy, circle, combined
 from art.kit import drop, glow, ground_shadow, group, linear, mix, path, pattern, radial, rect, scallops, seeded, shaded
 from art.kit import taper, tones
-from art.common.hints import light_trail, pointing_hand, swipe_track
+from art.common.hints import swipe_hint
 from art.common.props import rolled_towel
 from art.common.table import PAGE_DOTS_Y, TABLE_WIDTH, table
 from art.kit.scenery import BACKGROUND
@@ -124,17 +124,9 @@ def _cuff():
     return group(lace.fill(WHITE, _FLEECE.shade, 1.2), shaded(_CUFF, WHITE, 7, stitches)).shadowed((0, 1), 4)
 
 
-def _swipe_hint(length):
-    """The track on which the tray's page dots lie, and under its right head a hand that swipes to the left, the way
-    that the light leads and the makeup's hand sweeps. Its finger tip keeps clear of the dots' line, where it would
-    read as one more page."""
-    hand = light_trail().flipped().at(-22, 30, 0.62) + pointing_hand()
-    return swipe_track(length) + hand.at(length / 2 - 24, 20, 0.85)
-
-
 def _table():
     """The hand covers no tool and stays above the table's foot, which is the screen's."""
-    hint = _swipe_hint(330).at(TABLE_WIDTH / 2, _TABLE_HEIGHT - PAGE_DOTS_Y)
+    hint = swipe_hint(330).at(TABLE_WIDTH / 2, _TABLE_HEIGHT - PAGE_DOTS_Y)
     return (table(_TABLE_HEIGHT, AQUA, skirt=96) + hint).cropped((0, 0, TABLE_WIDTH, _TABLE_HEIGHT))
 
 

@@ -50,6 +50,13 @@ def swipe_track(length):
     )
 
 
+def swipe_hint(length):
+    """The track on which a tray's page dots lie, and under its right head a hand that swipes to the left, the way
+    that the light leads. Its finger tip keeps clear of the dots' line, where it would read as one more page."""
+    hand = light_trail().flipped().at(-22, 30, 0.62) + pointing_hand()
+    return swipe_track(length) + hand.at(length / 2 - 24, 20, 0.85)
+
+
 def swiping_hand():
     """The pointing hand, with a spot of light where it touches."""
     return circle(0, 0, 16).fill(sphere(GOLD), WHITE, 3) + pointing_hand()

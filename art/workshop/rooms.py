@@ -1,7 +1,7 @@
 """Two backgrounds: the studio and the show window. Drawn in the design area, y down."""
 
 from art.cast.body import FLOOR
-from art.common.hints import swipe_track, swiping_hand
+from art.common.hints import swipe_hint
 from art.common.props import sewing_machine
 from art.kit import AQUA, CORAL, GOLD, LIME, PINK, SAND, SHADOW, VIOLET, WHITE, Box, Picture, alpha, arc, circle
 from art.kit import combined, cylinder, ellipse, glow, ground_shadow, group, lighter, line, linear, path, pattern
@@ -108,11 +108,10 @@ def studio():
 
 
 def _swipe_hint():
-    """Chevrons that say there is more on both sides, and a hand on the row of page dots that says how to get there."""
+    """Chevrons that say there is more on both sides, and under the row of page dots a hand that says how to get there."""
     chevron = polygon([(-20, -34), (4, -34), (28, 0), (4, 34), (-20, 34), (4, 0)], 4)
     chevron = chevron.fill(linear(*tones(AQUA)[:3]), WHITE, 4).shadowed()
-    track = swipe_track(340).scaled(1.3) + swiping_hand().at(136, -2, 0.85)
-    return chevron.at(592, 400).mirrored(_FORM_FOOT[0]) + track.at(*_PAGE_DOTS)
+    return chevron.at(592, 400).mirrored(_FORM_FOOT[0]) + swipe_hint(340).scaled(1.3).at(*_PAGE_DOTS)
 
 
 def show_window():
