@@ -73,6 +73,11 @@ TEST_F(LoadingTest, NeitherTheCalendarNorAnAdThatEndsInsideTheCallHoldsIt) {
   EXPECT_NEAR(secondsLoading(true), 2, 0.1);
 }
 
+TEST_F(LoadingTest, AReturnFromTheBackgroundDuringASceneChangeAddsNoLoadingScreen) {
+  host.interstitial = Interstitial::FailsToLoad;
+  EXPECT_NEAR(secondsLoading(true, [&] { app.onBackground(), app.onForeground(); }), 2, 0.1);
+}
+
 TEST_F(LoadingTest, AnEarlierAdThatOpensAndEndsDuringTheFadeDoesNotHoldIt) {
   host.interstitial = Interstitial::Plays;
   host.adSeconds = 0.1f;
