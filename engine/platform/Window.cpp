@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/Device.h"
 #include "engine/render/Surface.h"
 
@@ -109,8 +110,10 @@ Vec2 Window::toSurface(Vec2 windowFraction) const {
 void Window::setIcon(const Image& icon) { SDL_SetWindowIcon(window_, viewAsSurface(icon).get()); }
 
 void Window::toggleFullScreen() {
-  const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool wasFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  if (SDL_SetWindowFullscreen(window_, wasFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return logError("The window cannot change to or from full screen: %s", SDL_GetError());
+  logInfo("Full screen %s", SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN ? "on" : "off");
 }
 
 void Window::present() { SDL_GL_SwapWindow(window_); }

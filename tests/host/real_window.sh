@@ -33,6 +33,10 @@ mkdir -p "$(dirname "$shot")"
 import -window "$window" "$shot"
 xdotool key Escape
 await "released"
+xdotool key F11
+await "Full screen on"
+xdotool key F11
+await "Full screen off"
 
 # Out of sight, no thread of the game may so much as wake up.
 wakeups() { cat /proc/$game/task/*/status | awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum }'; }
