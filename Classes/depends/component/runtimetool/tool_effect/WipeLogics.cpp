@@ -55,14 +55,14 @@ void Logic_2::touchEnd(Vec2 point) {
 
 void Logic_11::dataRefresh() {
   OperateLogic::dataRefresh();
-  if (expectArmature() && StringHelper::splitWithForm(bean->boneName, &boneNames_)) addScibbleNodeByName();
+  if (expectArmature() && StringHelper::splitWithForm(bean->boneName, &pendingBones)) addScibbleNodeByName();
 }
 
 // Bones gain and lose their canvases between strokes, so they are all asked afresh.
 void Logic_11::addScibbleNodeByName() {
   canvases.clear();
   if (!armature) return;
-  for (const std::string& name : boneNames_ | std::views::reverse) {
+  for (const std::string& name : pendingBones | std::views::reverse) {
     logInfo("bone name = %s", name.c_str());
     if (auto* canvas = armature->getDisplay<ScribbleArmatureNode>(name)) addScibbleNode(canvas);
   }

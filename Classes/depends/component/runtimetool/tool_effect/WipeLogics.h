@@ -37,7 +37,7 @@ class Logic_11 : public OperateLogic {
   void addScibbleNodeByName();
   void addScibbleNode(ScribbleArmatureNode* canvas);
 
-  std::vector<std::string> boneNames_;
+  std::vector<std::string> pendingBones;
   std::vector<WeakPtr<ScribbleArmatureNode>> canvases;
 };
 
