@@ -1,6 +1,9 @@
 #include "Classes/bridge/RewardManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "Classes/util/CSVParse.h"
 #include "Classes/util/StringHelper.h"
@@ -10,10 +13,25 @@
 namespace game {
 namespace {
 
+// A number with nothing but blanks around it.
+std::optional<float> readBound(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == text.npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+  float bound = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bound);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return bound;
+}
+
+// Anything but a pair of two numbers covers no item.
 RewardRange parseRange(const std::string& cell) {
   std::vector<std::string> bounds;
   if (!StringHelper::splitWithForm(cell, &bounds) || bounds.size() != 2) return {};
-  return {Value(bounds[0]).asFloat(), Value(bounds[1]).asFloat()};
+  const std::optional<float> first = readBound(bounds[0]), last = readBound(bounds[1]);
+  if (!first || !last) return {};
+  return {*first, *last};
 }
 
 void storeEarned(const std::string& id, bool earned) {

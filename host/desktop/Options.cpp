@@ -1,7 +1,11 @@
 #include "host/desktop/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdio>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -9,12 +13,24 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kShortestSide = 120, kLongestSide = 8192;
 
-engine::Size parseSurface(const std::string& text) {
-  int width = 0, height = 0;
-  char rest;
-  if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || width < kShortestSide ||
-      height > kLongestSide)
+// Digits and nothing else. One too large for an int is still a number, only out of range.
+bool isWholeNumber(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
+
+int sideOf(std::string_view digits) {
+  int side = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), side).ec != std::errc()) return INT_MAX;
+  return side;
+}
+
+engine::Size parseSurface(std::string_view text) {
+  const size_t by = text.find('x');
+  const std::string_view across = text.substr(0, by), down = by == text.npos ? "" : text.substr(by + 1);
+  if (!isWholeNumber(across) || !isWholeNumber(down))
     throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 720x1280");
+  const int width = sideOf(across), height = sideOf(down);
+  if (std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide)
+    throw CLI::ValidationError("--size", "each side must lie between " + std::to_string(kShortestSide) + " and " +
+                                             std::to_string(kLongestSide) + " pixels");
   if (4 * width > 3 * height || 20 * width < 9 * height)
     throw CLI::ValidationError("--size", "the shape must be portrait, from 3:4 to 9:20");
   return engine::Size(width, height);

@@ -51,6 +51,20 @@ TEST_F(RewardManagerTest, LinksAreEarnedTooEvenInACircleOrBesideABadOne) {
   EXPECT_EQ(takeFailures(), Texts{"invalid pkg index."});
 }
 
+TEST_F(RewardManagerTest, ABadRangeCoversNothingAndALinkIsAWholeNumber) {
+  load(
+      "\"{a,5}\",a,hat\n\"{2,5x}\",b,shoe\n\"{1,2,3}\",c,bag\n\"{ 2 , 3 }\",d,bow\n"
+      ",e,\"{2e1, +3,x4,-1}\"\n");
+  for (const char* key : {"hat", "shoe", "bag"})
+    for (int item = 1; item <= 6; ++item) EXPECT_TRUE(rewards.isRewarded(key, item)) << key << item;
+  EXPECT_FALSE(rewards.isRewarded("bow", 2));
+
+  // 2e1 is entry 2, not entry 20; x4 is no number.
+  rewards.rewardById("e");
+  EXPECT_EQ(earned(), (Texts{"b", "c", "e"}));
+  EXPECT_EQ(takeFailures(), (Texts{"invalid pkg index.", "invalid pkg index."}));
+}
+
 TEST_F(RewardManagerTest, WithoutATableNothingIsLockedOrEarned) {
   load("\"{1,1}\",hat1,hat\n");
   rewards.initReward("nowhere.csv");

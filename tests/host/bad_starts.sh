@@ -20,6 +20,9 @@ refused() {
 refused "--nonsense" "$program" --nonsense
 refused "portrait" "$program" --size 960x640
 refused "720x1280" "$program" --size large
+refused "720x1280" "$program" --size 720x1280x2
+refused "between 120 and 8192" "$program" --size 100x150
+refused "between 120 and 8192" "$program" --size 99999x150000
 refused "no display" "$program"
 refused "OpenGL" env SDL_VIDEODRIVER=dummy "$program"
 mkdir "$scratch/bin"

@@ -9,8 +9,6 @@ namespace {
 constexpr int kIconZ = 200;
 constexpr const char* kLongPress = "item_down_long";
 constexpr float kFlyBackSeconds = 0.2f;
-// More than a finger drifts on its way out of the grid.
-constexpr float kScrollTravel = 30;
 
 // An item is its icon, or a tile with the icon on it.
 const Sprite* iconOf(Node* item) {
@@ -54,20 +52,14 @@ void GridPicker::onItemTouch(Node* item, IAPAdapterM::TouchEventType type) {
   endDrag();
   if (type != IAPAdapterM::TouchEventType::DOWN) return;
   pressedIndex = adapter_->getIndexByNode(item);
-  offsetAtPress_ = grid_->getContentOffset();
   pressRefused_ = false;
   scene_.timers().once(kLongPress, longPressSeconds_, [this] { onLongPress(); });
 }
 
-// Whoever is looking through a long list wants neither an icon nor a video. The hidden icon is under the finger.
-bool GridPicker::isScrolling() const {
-  return grid_->getMaxOffset() != 0 && std::abs(grid_->getContentOffset() - offsetAtPress_) > kScrollTravel &&
-         grid_->getViewRect().contains(dragIcon->getJudgePosition());
-}
-
+// Whatever the finger did meanwhile, a long press lifts the icon; the grid then holds still under it.
 void GridPicker::onLongPress() {
   const Sprite* icon = iconOf(grid_->getItemNode(pressedIndex));
-  if (!icon || isScrolling()) return;
+  if (!icon) return;
   pressRefused_ = !admit(pressedIndex);
   if (pressRefused_) return;
 
@@ -76,6 +68,7 @@ void GridPicker::onLongPress() {
   dragIcon->setPosition(dragStart);
   dragIcon->setVisible(true);
   dragIcon->removeAllRect();
+  grid_->setScrollEnable(false);
   callIfSet(onLifted, *dragIcon);
 }
 
@@ -98,6 +91,7 @@ void GridPicker::endDrag() {
   if (!dragIcon->isVisible()) return;
   dragIcon->stopAllActions();
   dragIcon->setVisible(false);
+  grid_->setScrollEnable(true);
   callIfSet(onDragEnded);
 }
 

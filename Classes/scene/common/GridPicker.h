@@ -36,7 +36,6 @@ class GridPicker {
 
   void itemClick(long index);
   void onItemTouch(Node* item, IAPAdapterM::TouchEventType type);
-  bool isScrolling() const;
   void onLongPress();
   void onIconReleased();
   void onIconDropped();
@@ -50,7 +49,6 @@ class GridPicker {
 
   RefPtr<MoveIconSprite> dragIcon;
   long pressedIndex = -1;
-  float offsetAtPress_ = 0;
   // The long press has asked for the item's video, which the click at its release must not do again.
   bool pressRefused_ = false;
 };

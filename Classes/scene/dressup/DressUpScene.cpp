@@ -12,6 +12,8 @@ constexpr float kPulseSeconds = 1.5f, kPulseLarge = 0.9f, kPulseSmall = 0.8f;
 constexpr int kShortestBlinkInterval = 5, kLongestBlinkInterval = 10;
 constexpr int kButtonLayerZ = 100;
 constexpr float kTableSeconds = 0.25f;
+// How much of the table still shows when it makes way for the shoes.
+constexpr float kTableTopForShoes = 35;
 
 }  // namespace
 
@@ -53,17 +55,23 @@ void DressUpScene::initNeedHiddenPanel() {
   raisedTablePosition_ = table_->getPosition();
   tableSwitch_->setChangeCallback([this](CheckBox*, CheckBox::EventType type) {
     playSound("sound/ui/button1.mp3");
-    setTableLowered(type == CheckBox::EventType::SELECTED);
+    moveTable(type == CheckBox::EventType::SELECTED ? table_->getContentSize().height : 0);
   });
 }
 
-// The table has only these two places, so that its switch can never sink out of reach.
-void DressUpScene::setTableLowered(bool lowered) {
-  if (!table_ || !tableSwitch_) return;
-  tableSwitch_->setSelected(lowered);
-  const Vec2 place = raisedTablePosition_ - Vec2(0, lowered ? table_->getContentSize().height : 0);
+// The shoes are at her feet, behind the raised table. Once lowered, for whatever reason, the table stays where it is,
+// so that however often shoes are chosen it never sinks further and takes its switch out of reach.
+void DressUpScene::lowerTableForShoes() {
+  if (!table_ || !tableSwitch_ || tableSwitch_->isSelected()) return;
+  tableSwitch_->setSelected(true);
+  moveTable(table_->getContentSize().height - kTableTopForShoes);
+}
+
+// Always from the raised place, so that the table has no places but the raised one and its two lowered ones.
+void DressUpScene::moveTable(float below) {
   GameHelper::lockScreen();
-  table_->runAction(act::sequence({act::moveTo(kTableSeconds, place), act::call(GameHelper::unLockScreen)}));
+  const Action move = act::moveTo(kTableSeconds, raisedTablePosition_ - Vec2(0, below));
+  table_->runAction(act::sequence({move, act::call(GameHelper::unLockScreen)}));
 }
 
 void DressUpScene::initRandMusic() {

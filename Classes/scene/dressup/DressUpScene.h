@@ -33,7 +33,8 @@ class DressUpScene : public Activity<DressLayer> {
   void replaceModel() override {}  // she arrives with her own pictures
   void initUI();
   void initNeedHiddenPanel();
-  void setTableLowered(bool lowered);
+  void lowerTableForShoes();
+  void moveTable(float below);
   void initRandMusic();
   void delayPlayMusic();
 

@@ -50,7 +50,7 @@ void DressUpScene::onCheckBoxClick(CheckBox* sender, CheckBox::EventType type) {
   currentType = sender->getName();
   changeGridData(currentType);
   showGrid();
-  if (currentType == "shoes") setTableLowered(true);
+  if (currentType == "shoes") lowerTableForShoes();
 }
 
 std::string DressUpScene::getDressRootPath() {

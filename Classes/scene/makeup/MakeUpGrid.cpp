@@ -1,7 +1,5 @@
 #include "Classes/depends/component/gridview/IAPAdapterM.h"
-#include "Classes/depends/component/runtimetool/tool_effect/PaintLogics.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
-#include "Classes/scene/makeup/MakeUpTray.h"
 #include "Classes/ui/flow/GameData.h"
 
 namespace game {
@@ -9,7 +7,6 @@ namespace {
 
 constexpr float kGridLift = 5;
 constexpr float kRemarkDelay = 1;
-constexpr long kOtherBrows = 2;
 
 }  // namespace
 
@@ -19,15 +16,6 @@ void MakeUpScene::initGridAndAdapter() {
   grid = slidingGrid_;
   grid->setOnItemClick([this](GridView* sender, long index) { itemClick(sender, index); });
   adapter = IAPAdapterM::createM(grid, SlidingGrid::kSelectionPicture);
-}
-
-// She wears the pencil's first brows from the start, so drawing those would show nothing.
-void MakeUpScene::offerOtherBrows() {
-  const Tool* pencil = makeup::kBrowPencil.toolAt(*tray);
-  auto* logic = pencil ? pencil->getLogic<Logic_MakeUp>() : nullptr;
-  if (!logic) return;
-  logic->updateIndex(kOtherBrows);
-  adapter->rememberChoice(pencil->getToolBean().targetPath, kOtherBrows);
 }
 
 void MakeUpScene::showGrid() {

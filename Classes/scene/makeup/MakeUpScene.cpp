@@ -40,7 +40,6 @@ bool MakeUpScene::init() {
   GameData::getInstance()->clearMakeUpDataMap();
   GameData::getInstance()->clearGameArmature();
   initTray();
-  offerOtherBrows();
   eyeMasks_.emplace(*this, *model, *tray);
   addButtonLayer(kHudZ);
   logicDoneListener = listenToEvent(kLogicDone, [this](const Event& event) { logicDone(event); });

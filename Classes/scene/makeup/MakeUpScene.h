@@ -63,7 +63,6 @@ class MakeUpScene : public Activity<MakeUpLayer> {
   Adapter::Items loadIconData(const std::string& category) override;
   void itemClick(GridView* sender, long index) override;
   void changeClothes(const std::string& category, long index) override;
-  void offerOtherBrows();
 
   // What she says: MakeUpVoices.cpp.
   void initRandMusic();

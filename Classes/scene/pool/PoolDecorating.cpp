@@ -120,14 +120,12 @@ void PoolDecorating::applyItem(long index) {
 }
 
 void PoolDecorating::beginDrag(TargetingSprite& icon) {
-  gridView->setScrollEnable(false);
   shownTip_ = findDecoration(tipKey(category));
   if (shownTip_) shownTip_->setVisible(true);
   icon.addResponseRectByNode(shownTip_);
 }
 
 void PoolDecorating::endDrag() {
-  gridView->setScrollEnable(true);
   if (shownTip_) shownTip_->setVisible(false);
 }
 

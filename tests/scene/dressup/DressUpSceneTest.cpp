@@ -117,17 +117,32 @@ TEST_F(DressUpTest, ALockedItemAsksOncePerPressAndIsWornOnlyAfterItsVideo) {
   EXPECT_TRUE(putOnByDrag(*this, "bottom", kLockedBottom));
 }
 
-TEST_F(DressUpTest, ScrollingSlowlyLiftsNothingAndStartsNoVideo) {
+TEST_F(DressUpTest, ALongPressLiftsWhateverTheFingerDidAndTheGridThenHoldsStill) {
   ASSERT_TRUE(openCategory(*this, "bottom"));
-  for (const long index : {kLockedBottom, kLockedBottom + 1}) {
+  const auto scrollSlowly = [&](long index) {
     const Vec2 start = reachGridItem(*this, index);
     touchDown(start);
     slideTo(start + Vec2(0, 120), 40);
-    EXPECT_FALSE(isIconLifted());
-    touchUp();
-    runSeconds(0.5f);
-  }
-  EXPECT_EQ(host.timesCalled("RewardedAds.show"), 0);
+    return start + Vec2(0, 120);
+  };
+  Vec2 finger = scrollSlowly(kLockedBottom + 1);
+  EXPECT_TRUE(isIconLifted());
+  const float held = tray()->getContentOffset();
+  slideTo(finger + Vec2(0, -100), 20);
+  EXPECT_EQ(tray()->getContentOffset(), held);
+  touchUp();
+  runSeconds(0.5f);
+  EXPECT_FALSE(isIconLifted());
+  finger = reachGridItem(*this, kLockedBottom + 1);
+  drag(finger, finger + Vec2(0, 60), 10);
+  EXPECT_NE(tray()->getContentOffset(), held) << "the grid scrolls again";
+  runSeconds(1);
+
+  scrollSlowly(kLockedBottom);
+  EXPECT_EQ(host.timesCalled("RewardedAds.show"), 1);
+  touchUp();
+  ASSERT_TRUE(sitThroughAd());
+  EXPECT_FALSE(hasBadge(kLockedBottom));
 }
 
 TEST_F(DressUpTest, AGridReopenedWhileItLeavesStaysAndKeepsItsChoice) {
@@ -147,7 +162,7 @@ TEST_F(DressUpTest, AGridReopenedWhileItLeavesStaysAndKeepsItsChoice) {
   EXPECT_FALSE(tray()->isVisible());
 }
 
-TEST_F(DressUpTest, TheTableHasTwoPlaces) {
+TEST_F(DressUpTest, TheTableMakesWayForShoesOnceAndItsSwitchStaysInReach) {
   const Node* table = findNamed("table");
   const auto heightAfterTapping = [&](const char* name) {
     tapNamed(name);
@@ -157,11 +172,14 @@ TEST_F(DressUpTest, TheTableHasTwoPlaces) {
   const float raised = table->getPosition().y, lowered = raised - table->getContentSize().height;
   EXPECT_EQ(heightAfterTapping("dress_down"), lowered);
   EXPECT_EQ(heightAfterTapping("dress_down"), raised);
-  EXPECT_EQ(heightAfterTapping("shoes"), lowered);
+  EXPECT_EQ(heightAfterTapping("shoes"), lowered + 35);
 
-  for (int taps = 0; taps < 4; ++taps) EXPECT_EQ(heightAfterTapping("shoes"), lowered);
+  for (int taps = 0; taps < 4; ++taps) EXPECT_EQ(heightAfterTapping("shoes"), lowered + 35);
   EXPECT_EQ(timesPlayed("select7"), 5);
   EXPECT_GE(findNamed("dress_down")->getWorldBounds().origin.y, kBannerHeight);
+  EXPECT_EQ(heightAfterTapping("dress_down"), raised);
+  EXPECT_EQ(heightAfterTapping("dress_down"), lowered);
+  EXPECT_EQ(heightAfterTapping("shoes"), lowered) << "a lowered table stays";
   EXPECT_EQ(heightAfterTapping("dress_down"), raised);
   EXPECT_EQ(ScreenLock::count(), 0);
 }

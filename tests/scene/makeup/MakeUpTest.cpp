@@ -117,13 +117,22 @@ TEST_P(MakeUpModels, EveryPaintShowsWhereItBelongsAndTheRemoverTakesItOff) {
   for (int page = kFirstPaintPage; page < kHair.page; ++page) {
     const Snapshot bare = look;
     const bool hasRemover = page != kLashStyles.page;
-    for (int index = hasRemover ? 2 : 1; tray().getTool(page, index); ++index) expectToolShows({page, index}, look);
+    for (int index = hasRemover ? 2 : 1; tray().getTool(page, index); ++index) {
+      // She wears the pencil's first brows from the start, framed in its grid, so drawing them changes nothing.
+      if (page == kBrowPencil.page && index == kBrowPencil.first) {
+        ASSERT_TRUE(applyTool(*this, kBrowPencil));
+        EXPECT_TRUE(isFramed(1));
+        EXPECT_EQ(Change(look, portrait()).anywhere(), 0);
+        putBack(*this);
+        continue;
+      }
+      expectToolShows({page, index}, look);
+    }
     if (!hasRemover) continue;
     expectToolShows({page, 1}, look);
-    // She came with brows, and those go too.
-    if (page != kBrows.page) {
-      EXPECT_LT(Change(bare, look).anywhere(), kPlainToSee) << "page " << page;
-    }
+    // She came with the first brows: they go too, and the pencil draws them again.
+    if (page == kBrows.page) expectToolShows(kBrowPencil, look);
+    EXPECT_LT(Change(bare, look).anywhere(), kPlainToSee) << "page " << page;
   }
 }
 
