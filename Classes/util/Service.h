@@ -17,12 +17,12 @@ class Service {
     return m_pInstance;
   }
 
+  // Ends the instance, if there is one; the next getInstance() builds a fresh one.
+  static void destroy() { delete std::exchange(m_pInstance, nullptr); }
+
  protected:
   Service() = default;
   ~Service() = default;
-
-  // Ends the instance, if there is one; the next getInstance() builds a fresh one.
-  static void destroy() { delete std::exchange(m_pInstance, nullptr); }
 
  private:
   static inline T* m_pInstance = nullptr;

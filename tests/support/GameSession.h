@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The whole game on the harness, under a scripted host. The game's singletons allow one session per process.
+// The whole game on the harness, under a scripted host. The game's singletons allow one session at a time.
 class GameSession : public Harness {
  public:
   // Tablet, default and tall phone: the ends and the middle of the shapes that the game supports.

@@ -15,6 +15,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/rig/ArmatureLibrary.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,10 @@ Harness::Harness(Size screen) : scratch_(makeScratchFolder()), fingers_(kMostFin
   setVerboseLog(std::getenv("POOLPARTY_VERBOSE") != nullptr);
   useClock(&clock_);
   seedRandom(1);
+  // A file of the same name in another test's folder is another file, so nothing loaded before may stay.
+  takeFrameObjects();
+  armatures() = {};
+  textures().purgeUnused();
   files() = {};
   files().setAssetRoot(findAssetRoot());
   files().addSearchPath(scratch_);

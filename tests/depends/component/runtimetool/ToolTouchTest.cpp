@@ -257,8 +257,9 @@ TEST_F(ToolTouchTest, AnEyeMaskToolHandsOutTheTouchedHalf) {
   for (int kind = 1; kind <= 4; ++kind)
     for (int side = 1; side <= 2; ++side)
       writePicture(format("spa/eye_mask%d_s%d.png", kind, side), Size(kind, side), kBlue);
-  openSalon(std::vector(5, ToolRow{.effects = "DefaultEyeMask,none,UsingEyeMask,AfterEyeMask,ClickEyeMask"}));
-  for (int index = 1; index <= 5; ++index)
+  // Two whole rounds of the four kinds, which leave the process-wide count where the next scene expects it.
+  openSalon(std::vector(8, ToolRow{.effects = "DefaultEyeMask,none,UsingEyeMask,AfterEyeMask,ClickEyeMask"}));
+  for (int index = 1; index <= 8; ++index)
     EXPECT_EQ(tool(index)->getChildByTag(2)->getContentSize(), Size((index - 1) % 4 + 1, 2));
 
   takeOut(tool(3), kSkin);

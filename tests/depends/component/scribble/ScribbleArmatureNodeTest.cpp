@@ -11,6 +11,7 @@ class BoneCanvasTest : public PaintTest {
  protected:
   // A moved and scaled model whose one bone shows the map.
   void putModel(const std::string& bonePlacement) {
+    armatures().unload("model.ExportJson");
     writeFile("model.ExportJson", R"({"name": "model", "clips": [], "bones": [{"name": "cheek", )" + bonePlacement +
                                       R"(, "displays": [{"picture": ")" + mapPicture() + R"("}]}]})");
     model_ = put(Armature::create("model.ExportJson", "model"), {300, 400});
