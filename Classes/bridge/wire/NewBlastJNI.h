@@ -9,7 +9,6 @@ namespace game {
 class NewBlastJNI final : public Service<NewBlastJNI>, public HostBridge {
  public:
   NewBlastJNI();
-  using Service::destroy;
 
   void doNewsBlast();
 };

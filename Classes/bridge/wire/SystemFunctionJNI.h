@@ -8,7 +8,6 @@ namespace game {
 class SystemFunctionJNI final : public Service<SystemFunctionJNI>, public SystemBridge {
  public:
   SystemFunctionJNI();
-  using Service::destroy;
 
   bool isTabletAvailable();
   bool hasRated();

@@ -9,7 +9,6 @@ namespace game {
 class SystemFunctionManager final : public Service<SystemFunctionManager>, public SystemBridge {
  public:
   SystemFunctionManager();
-  using Service::destroy;
 
   void sendEmail(const std::string& subject, const std::string& message);
   void sendEmailAndAssetPic(const std::string& subject, const std::string& message, const std::string& asset);
