@@ -40,7 +40,7 @@ void startAfresh() {
   ToolManager::getInstance()->clearToolfnCall();
   LoadingLayerBase::_adInstance = nullptr;
   OssixUtils::clearDisplayTexs();
-  // What hears the host goes before the host's bridges, so that none of them is told of a bridge that has gone.
+  // The ad manager is its facades' delegate, so they go together. The bridges let go of the last test's host objects.
   endServices<AdsManager, BannerAds, InterstitialAds, RewardedAds, KMVNativeAds, KMVMoreGameManager,
               RuntimePermissionManager, RuntimePermission>();
   endServices<BannerAdsJNI, InterstitialAdsJNI, RewardedAdsJNI, NativeBannerAdsJNI, AnalyticsJNI, SystemFunctionJNI,
