@@ -67,7 +67,7 @@ void DressUpScene::lowerTableForShoes() {
   moveTable(table_->getContentSize().height - kTableTopForShoes);
 }
 
-// Always from the raised place, so that the table has no places but the raised one and its two lowered ones.
+// Measured from the raised place, so that the table has no places but the raised one and its two lowered ones.
 void DressUpScene::moveTable(float below) {
   GameHelper::lockScreen();
   const Action move = act::moveTo(kTableSeconds, raisedTablePosition_ - Vec2(0, below));
